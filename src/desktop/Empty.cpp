@@ -1,0 +1,1 @@
+// Keeps the library from being empty; goes with the folder's first source file.

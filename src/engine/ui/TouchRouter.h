@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Math.h"
+
+class GameObject;
+
+namespace UI {
+
+class Button;
+
+/// The topmost object that takes a touch at the screen point; none when the user interface lets it through.
+GameObject* HitTest(Vector2 screenPoint);
+
+/// The buttons that a touch on their middle would press now, back to front.
+std::vector<Button*> PressableButtons();
+
+/// The engine's step that hands this frame's first finger and the wheel to the controls and scroll views.
+void RouteTouches();
+
+}  // namespace UI

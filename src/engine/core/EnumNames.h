@@ -4,16 +4,35 @@
 #include <optional>
 #include <string_view>
 
-/// An enumeration gets names for its values from a function beside it (a friend, when it is nested in a class):
+/// Gives an enumeration's values their names. It stands after the enumeration, or after the class that holds it, in
+/// the same namespace:
 ///
-///     constexpr auto EnumNames(Tide) {
-///         return std::to_array<EnumName<Tide>>({{Tide::Ebb, "Ebb"}, {Tide::Flood, "Flood"}});
-///     }
+///     ENUM_NAMES(Tide, Ebb, Flood)
+#define ENUM_NAMES(Enum, ...)                                                        \
+    [[maybe_unused]] constexpr auto EnumNames(Enum) {                                \
+        using enum Enum;                                                             \
+        constexpr auto names = PairWithNames(std::array{__VA_ARGS__}, #__VA_ARGS__); \
+        return names;                                                                \
+    }
+
 template <class Enum>
 struct EnumName {
     Enum Value;
     std::string_view Name;
 };
+
+/// `names` holds one name for each value, with commas between them.
+template <class Enum, size_t Count>
+constexpr std::array<EnumName<Enum>, Count> PairWithNames(const std::array<Enum, Count>& values,
+                                                          std::string_view names) {
+    std::array<EnumName<Enum>, Count> entries{};
+    for (size_t i = 0; i < Count; ++i) {
+        names.remove_prefix(names.find_first_not_of(", "));
+        entries[i] = {values[i], names.substr(0, names.find_first_of(", "))};
+        names.remove_prefix(entries[i].Name.size());
+    }
+    return entries;
+}
 
 template <class Enum>
 concept NamedEnum = requires(Enum value) {

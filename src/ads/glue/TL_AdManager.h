@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ads/AdTypes.h"
+#include "engine/scene/Component.h"
+
+namespace Pelmor::RemoteConfig {
+class RemoteConfig;
+}
+
+/// The game's own ad component. It starts the networks, gives the simulation and the screens one call that shows a
+/// placement, keeps the game silent and untouchable while an ad is up, and tells analytics of every ad event.
+class TL_AdManager : public Component {
+public:
+    using FinishedCallback = std::function<void(bool failed, bool completed)>;
+    using OpenedCallback = std::function<void()>;
+
+    static constexpr std::string_view FreeVideo_AdSpaceName = "RewardedVideo";
+
+    static constexpr std::string_view VideoAdUnavailable = "Video Unavailable";
+    static constexpr std::string_view TryAgainLater = "Try again later!";
+    static constexpr std::string_view VideoAdDismissed = "Video Dismissed";
+
+    /// Comes first: a network that the configuration doesn't mention is never started.
+    void ApplyConfiguration(Pelmor::RemoteConfig::RemoteConfig& config);
+    void Initialize();
+
+    /// `opened` runs when the ad opens, at once when none is shown, and in any case before `finished`, which gets:
+    ///   - (true, false) when the ad failed or the device is offline;
+    ///   - (false, true) in the next frame when the placement shows nothing;
+    ///   - (false, completed) when the ad is closed; a video is completed when it was watched to its end.
+    /// A request replaces the callbacks of the one before.
+    void ShowAdPlacement(std::string_view placement, FinishedCallback finished = {}, OpenedCallback opened = {});
+    static bool IsVideoAdAvailable();
+
+    bool VerboseLogging() const;
+    void SetVerboseLogging(bool verbose);
+
+private:
+    using AdService = Pelmor::Ad::AdService;
+    using AdType = Pelmor::Ad::AdType;
+
+    FinishedCallback _OnAdPlacementFinishedCallback;
+    OpenedCallback _OnAdPlacementOpenedCallback;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "app/save/GamePreferences.h"
+
+/// Every player's preferences, kept in "Data/prefs.data". Changes stay in memory until Save.
+namespace PreferenceManager {
+
+void Initialize();
+/// False when the file is missing or unusable, which changes nothing in memory.
+bool Load();
+bool Save();
+
+/// A player who has none gets the defaults. None before Initialize.
+std::shared_ptr<GamePreferences> GetPlayer(int id);
+
+}  // namespace PreferenceManager

@@ -17,6 +17,7 @@ public:
     enum class SoundState { On = 0, Paused = 1, Off = 2 };
 
     void Setup(const GamePreferences& preferences);
+    float Volume() const { return _Volume; }
     void SetVolume(float volume);
     /// A global state is the player's choice, and while that is Off no other request turns the sound on. Only a request
     /// that is not global starts the music.

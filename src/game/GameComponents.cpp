@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/levels/Coast.h"
 #include "game/objects/Boat.h"
 #include "game/objects/Cannon.h"
 #include "game/objects/CannonBall.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<Cannon>("Cannon");
     ComponentRegistry::Add<CannonBall>("CannonBall");
     ComponentRegistry::Add<Cargo>("Cargo");
+    ComponentRegistry::Add<Coast>("Coast");
     ComponentRegistry::Add<Cyclone>("Cyclone");
     ComponentRegistry::Add<Dock>("Dock");
     ComponentRegistry::Add<GameSimMode>("GameSimMode");

@@ -1,7 +1,7 @@
 """Flat signs that lie on the water and are drawn unlit."""
 
 from palette import NAVY, RED, WHITE, YELLOW
-from shapes import Model, circle, polar
+from shapes import Model, circle, grey, polar
 
 
 def chevrons(places, size, y, colour):
@@ -10,6 +10,14 @@ def chevrons(places, size, y, colour):
     for x in places:
         front = [(x + 0.3 * size, -size), (x - 0.7 * size, 0), (x + 0.3 * size, size)]
         model.band(front, [(a + 0.55 * size, b) for a, b in front], y, colour)
+    return model
+
+
+def halo():
+    """A disc whose brightness is the distance from its middle, for the shader of the same name."""
+    model, rim = Model(), circle(1, 32)
+    for i, point in enumerate(rim):
+        model.flat([(0, 0), rim[i - 1], point], 0, [grey(0), grey(1), grey(1)])
     return model
 
 
@@ -34,8 +42,7 @@ def burst():
 
 
 MODELS = {
-    "Ring": Model().ring(0.92, 1, 36, 0, WHITE),
-    "Disc": Model().flat(circle(1, 36), 0, WHITE),
+    "Halo": halo(),
     "Chevrons": chevrons([-1.5, 1.5], 2.2, 0, WHITE),
     "SpawnAlert": spawn_alert(),
     "Burst": burst(),

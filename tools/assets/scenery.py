@@ -171,9 +171,9 @@ def tank():
 
 
 def field(crop):
-    plot = Model().box(13, 9, -1, 0.5, rgb("#a98352"))
+    plot = Model().box(13, 9, -1, 1.2, rgb("#a98352"))
     for z in (-3.3, -1.1, 1.1, 3.3):
-        plot.loft([[(x, 0.5, z - 0.9), (x, 1.4, z), (x, 0.5, z + 0.9)] for x in (-6, 6)], crop)
+        plot.loft([[(x, 1.2, z - 0.9), (x, 2.1, z), (x, 1.2, z + 0.9)] for x in (-6, 6)], crop)
     return plot
 
 
@@ -190,7 +190,21 @@ def parasol():
     return model
 
 
+def gulls():
+    """Three that circle the origin."""
+    gull = Model().flat([(1.1, 0), (0, 0.35), (-1.1, 0), (0, -0.35)], 0, WHITE)
+    for side in (-1, 1):
+        gull.face([(0.4, 0, 0), (0.8, 0.5, 1.2 * side), (-0.1, 0.5, 1.2 * side), (-0.4, 0, 0)], WHITE)
+        gull.face([(0.8, 0.5, 1.2 * side), (-0.5, 0.2, 2.6 * side), (-0.1, 0.5, 1.2 * side)], STEEL)
+    flock = Model()
+    for radius, angle, height in [(13, 0, 24), (17, 24, 22), (10, 170, 26)]:
+        x, z = polar(radius, angle)
+        flock.add(gull, (x, height, z), turn=angle - 90)
+    return flock
+
+
 MODELS = {
+    "Gulls": gulls(),
     "DockPiers": dock_piers(),
     "DockQuay": dock_quay(),
     "Scenery/Pine": pine(rgb("#2f7d5a"), rgb("#429a66")),

@@ -36,7 +36,7 @@ def at(y, outline):
 
 class Model:
     def __init__(self):
-        self.triangles = []  # (corners, normal, colour)
+        self.triangles = []  # (corners, normal, one colour or one for each corner)
 
     def face(self, points, colour, towards=(0, 1, 0)):
         """A convex polygon, whose normal is the one on the side of `towards`."""
@@ -97,10 +97,6 @@ class Model:
             self.flat([one[i - 1], one[i], other[i], other[i - 1]], y, colour)
         return self
 
-    def ring(self, inner, outer, sides, y, colour, x=0.0):
-        edges = [circle(radius, sides, x) for radius in (inner, outer)]
-        return self.band(*[edge + edge[:1] for edge in edges], y, colour)
-
     def add(self, other, offset=(0, 0, 0), turn=0.0, scale=1.0):
         """Adds another model, turned from +X towards +Z."""
         cos, sin = polar(1, turn)
@@ -116,7 +112,8 @@ class Model:
         vertices, normals, faces = {}, {}, []
         for corners, normal, colour in self.triangles:
             n = normals.setdefault(text(normal), len(normals) + 1)
-            indices = [vertices.setdefault(text([*corner, *colour]), len(vertices) + 1) for corner in corners]
+            coloured = np.hstack([corners, np.broadcast_to(colour, (3, 3))])
+            indices = [vertices.setdefault(text(corner), len(vertices) + 1) for corner in coloured]
             faces.append("f " + " ".join(f"{v}//{n}" for v in indices))
         lines = ["# Written by tools/assets/make_models.py", *(f"v {v}" for v in vertices), *(f"vn {n}" for n in normals)]
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/device/RuntimePlatform.h"
 
 /// Paths in the operating system's form and in the engine's, which always has forward slashes.
 namespace PelmorPathUtilities {
@@ -16,7 +19,9 @@ std::string Combine(std::string_view first, std::string_view second);
 std::string GetRootFolderName();
 /// The current folder, to which asset paths are relative.
 std::string GetEditorProjectBaseDirectoryFullOsPath();
-std::string ConvertKestanAssetPathToFullOsPath(std::string_view assetPath);
+std::string ConvertKestanAssetPathToFullOsPath(std::optional<std::string_view> assetPath);
 std::string ConvertFullOsPathToKestanAssetPath(std::string_view fullOsPath);
+
+std::string GetPlatformFolderName(RuntimePlatform platform = RunningPlatform);
 
 }  // namespace PelmorPathUtilities

@@ -30,10 +30,9 @@ public:
 
 private:
     void OnDisable() override { Stop(); }
-    void OnDestroy() override;
 
     float _Volume = 1;
-    int _Channel = -1;  ///< Taken at the first Play.
+    int _Channel = -1;  ///< Held from Play to Stop.
     double _EndTime = 0;
     double _TimeLeft = 0;  ///< Above 0 only while paused.
 };

@@ -7,6 +7,8 @@ class AudioClip;
 /// The loudspeaker: channels that each play one clip at a time. Channels are small numbers, given out from 0.
 class AudioOutput {
 public:
+    static constexpr int MaxChannels = 128;
+
     virtual ~AudioOutput() = default;
 
     /// From the clip's beginning, in place of whatever the channel played.

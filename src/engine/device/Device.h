@@ -38,15 +38,7 @@ struct DeviceScreen {
 };
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
-
-constexpr auto EnumNames(NetworkReachability) {
-    using enum NetworkReachability;
-    return std::to_array<EnumName<NetworkReachability>>({
-        {NotReachable, "NotReachable"},
-        {ReachableViaCarrierDataNetwork, "ReachableViaCarrierDataNetwork"},
-        {ReachableViaLocalAreaNetwork, "ReachableViaLocalAreaNetwork"},
-    });
-}
+ENUM_NAMES(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
 
 /// What the device says about itself.
 struct DeviceFacts {

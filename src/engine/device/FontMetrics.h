@@ -3,11 +3,7 @@
 #include "engine/core/EnumNames.h"
 
 enum class FontWeight { Regular, Medium, Bold };
-
-constexpr auto EnumNames(FontWeight) {
-    using enum FontWeight;
-    return std::to_array<EnumName<FontWeight>>({{Regular, "Regular"}, {Medium, "Medium"}, {Bold, "Bold"}});
-}
+ENUM_NAMES(FontWeight, Regular, Medium, Bold)
 
 /// The measures of the one type family, as fractions of the font size.
 class FontMetrics {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/device/AudioOutput.h"
 #include "engine/device/Device.h"
 #include "engine/device/FontMetrics.h"
@@ -26,7 +27,7 @@ public:
 class MemoryAudio : public AudioOutput {
 public:
     struct Channel {
-        std::string Clip;  ///< Its name; empty when stopped.
+        Asset<AudioClip> Clip;  ///< None when stopped.
         float Volume = 1;
         bool IsPaused = false;
     };
@@ -34,10 +35,10 @@ public:
     void Play(int channel, const Asset<AudioClip>& clip, bool loop, float volume) override;
     void Pause(int channel) override { Channels[channel].IsPaused = true; }
     void Resume(int channel) override { Channels[channel].IsPaused = false; }
-    void Stop(int channel) override { Channels[channel].Clip.clear(); }
+    void Stop(int channel) override { Channels[channel].Clip = nullptr; }
     void SetVolume(int channel, float volume) override { Channels[channel].Volume = volume; }
 
-    std::map<int, Channel> Channels;
+    std::array<Channel, MaxChannels> Channels;
     std::function<void(const AudioClip&, float volume)> OnPlay;
 };
 

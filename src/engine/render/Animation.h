@@ -11,12 +11,7 @@
 
 /// The local position, Euler angles or scale of an object.
 enum class AnimatedProperty { Position, Rotation, Scale };
-
-constexpr auto EnumNames(AnimatedProperty) {
-    using enum AnimatedProperty;
-    return std::to_array<EnumName<AnimatedProperty>>(
-        {{Position, "Position"}, {Rotation, "Rotation"}, {Scale, "Scale"}});
-}
+ENUM_NAMES(AnimatedProperty, Position, Rotation, Scale)
 
 /// Keyframes for the objects below an Animation: a .clip.json file.
 class AnimationClip : public Resource {

@@ -9,11 +9,7 @@
 #include "engine/scene/ListedComponent.h"
 
 enum class ParticleShape { Disc, Soft, Ring };
-
-constexpr auto EnumNames(ParticleShape) {
-    using enum ParticleShape;
-    return std::to_array<EnumName<ParticleShape>>({{Disc, "Disc"}, {Soft, "Soft"}, {Ring, "Ring"}});
-}
+ENUM_NAMES(ParticleShape, Disc, Soft, Ring)
 
 /// A particle as it is drawn now, in the world.
 struct Particle {
@@ -30,7 +26,7 @@ public:
     void Play();
     /// Sends out no more; those that live, live on.
     void Stop() { _IsPlaying = false; }
-    void Clear() { _Births.clear(); }
+    void Clear();
     bool IsPlaying() const { return _IsPlaying; }
 
     /// Appends the living particles.
@@ -89,6 +85,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
+    void Begin();
     void Emit(double time);
     Particle Evaluate(const Birth& birth, float age) const;
 
@@ -98,4 +95,5 @@ private:
     double _StartTime = 0;
     double _NextBirthTime = 0;
     bool _IsPlaying = false;
+    bool _IsBurstDue = false;
 };

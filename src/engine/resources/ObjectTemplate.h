@@ -13,7 +13,7 @@ struct ObjectDescription;
 class ObjectTemplate : public Resource {
 public:
     /// Throws RecordError.
-    explicit ObjectTemplate(std::string_view json);
+    ObjectTemplate(std::string path, std::string_view json);
     ~ObjectTemplate() override;
 
     /// A new copy, named as the template says or else after its file. If it is active, its components are created

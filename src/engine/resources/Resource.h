@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 /// Something loaded from the content folder, or built in memory in its likeness. It doesn't change once it is shared.
 class Resource {
@@ -9,7 +10,8 @@ public:
     virtual ~Resource() = default;
 
     /// The last piece of the path.
-    std::string Name() const { return Path.substr(Path.rfind('/') + 1); }
+    std::string Name() const { return std::string(NameView()); }
+    std::string_view NameView() const { return std::string_view(Path).substr(Path.rfind('/') + 1); }
 
     std::string Path;  ///< Below the resource folder, without an extension.
     /// Whatever the renderer or the sound output has made of the resource, so that it is released with it.

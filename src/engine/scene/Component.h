@@ -69,6 +69,15 @@ private:
     void Refresh();
     void Finish();
 
+    void Run(const char* name, void (Component::*callback)()) {
+        try {
+            (this->*callback)();
+        } catch (...) {
+            ReportException(name);
+        }
+    }
+    void ReportException(std::string_view callback) const;
+
     struct NamedOperation {
         std::string Name;
         std::function<void(const std::string&)> Run;

@@ -127,8 +127,6 @@ private:
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     std::unique_ptr<GameObject> Detach();
     void RefreshActivity();
-    void PropagateActivity(bool parentIsActive);
-    void VisitComponents(void (Component::*visit)());
     void ExpireTree();
 
     template <class T>

@@ -42,4 +42,7 @@ public:
     VerticalLayout() : Layout(1) {}
 };
 
+/// The object's rectangle when its parent has that one, both in canvas units.
+Rect RectWithin(const GameObject& object, const Rect& parentRect);
+
 }  // namespace UI

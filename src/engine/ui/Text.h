@@ -69,7 +69,7 @@ private:
     /// False when a word had to be broken.
     bool Wrap(float width, std::vector<Line>& lines) const;
     float HeightOf(size_t lineCount, float fontSize) const;
-    void CutOff(Vector2 size) const;
+    void MakeRoomForEllipsis(Line& line, float width) const;
     void PaintLines(Painter& painter, const Rect& rect, float scale, Color color) const;
 
     std::string _Value;

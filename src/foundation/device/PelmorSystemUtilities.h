@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/RunLocal.h"
+#include "engine/device/RuntimePlatform.h"
 #include "foundation/log/LogChannels.h"
 #include "foundation/versions/ApplicationVersionInfo.h"
 
@@ -25,8 +26,8 @@ bool IsOSVersionNumberGreaterThan(const Pelmor::Utilities::ApplicationVersionInf
 /// None of these is available on this platform.
 constexpr int64_t GetOSTotalStorage() { return -1; }
 constexpr int64_t GetOSFreeStorage() { return -1; }
-inline std::optional<std::vector<std::string>> GetDeviceTypes(int /*platform*/) { return std::nullopt; }
-inline std::string GetDeviceTypeString(int /*platform*/) { return {}; }
+inline std::optional<std::vector<std::string>> GetDeviceTypes(RuntimePlatform) { return std::nullopt; }
+inline std::string GetDeviceTypeString(RuntimePlatform) { return {}; }
 constexpr void DumpAssemblyInformation(bool /*dumpClassLists*/) {}
 
 void PrepAdvertisingID();

@@ -102,7 +102,11 @@ public:
     bool StopTouchOverRegion = true;
 
 private:
+    using TouchListeners = std::vector<OnTouchEvent>;
+
     struct BlockerEntry {
+        InputBlocker* Get() const { return !Lifeline || *Lifeline ? Blocker : nullptr; }
+
         InputBlocker* Blocker;
         std::shared_ptr<const bool> Lifeline;  ///< Of a blocker that is a component.
     };
@@ -119,7 +123,7 @@ private:
     void HoldTouch(TouchData& touch, Vector2 point);
     void EndTouch(TouchData& touch, Vector2 point);
     Process UpdateTouch(TouchData& touch, Vector2 point, TouchPhase phase);
-    Process ProcessTouchEvent(int touchId, Vector2 screenPoint, TouchPhase phase);
+    Process ProcessTouchEvent(TouchData& touch, Vector2 point, TouchPhase phase);
     void DetectSwipe(TouchData& touch);
     void DetectTap(TouchData& touch);
     void RemoveRegion(const InputRegion& region);
@@ -128,7 +132,8 @@ private:
     float _ScreenDpiPercent = 1;
 
     std::vector<TouchData> Touches;
-    std::vector<OnTouchEvent> TouchEvents;
+    /// Replaced at every change, so that a listener may join or leave while the chain is being called.
+    std::shared_ptr<TouchListeners> TouchEvents = std::make_shared<TouchListeners>();
     Signal<Vector2> TapEvents;
     Signal<Vector2> DoubleTapEvents;
     Signal<const TouchData&> AllTapEvents;

@@ -12,6 +12,7 @@ struct TouchData {
 
     void Reset() { *this = TouchData(TouchId); }
     bool HasType() const { return Type != TouchType::None; }
+    bool IsActive() const { return IsTouching && !WasProcessed; }
 
     Vector2 Start;
     Vector2 End;

@@ -1,0 +1,48 @@
+#include "app/save/PreferenceManager.h"
+
+#include <vector>
+
+#include "app/save/SaveFile.h"
+#include "engine/core/RunLocal.h"
+
+/// Entries are shared, so that the one which the registry holds stays good whatever happens to the list.
+template <>
+struct FieldCodec<std::shared_ptr<GamePreferences>> {
+    static void Read(const RecordNode& node, std::shared_ptr<GamePreferences>& entry) {
+        entry = std::make_shared<GamePreferences>();
+        ReadField(node, *entry);
+    }
+    static void Write(RecordWriter& writer, const std::shared_ptr<GamePreferences>& entry) {
+        WriteField(writer, *entry);
+    }
+};
+
+namespace PreferenceManager {
+namespace {
+
+struct PerferencesDatabase {
+    static constexpr std::string_view _SaveFile = "Data/prefs.data";
+
+    void Fields(auto& field) { field("PlayerPrefs", PlayerPrefs); }
+    void OnAfterDeserialize() { std::erase(PlayerPrefs, nullptr); }
+
+    std::vector<std::shared_ptr<GamePreferences>> PlayerPrefs;
+};
+
+RunLocal<SavedDatabase<PerferencesDatabase>> Saved;
+
+}  // namespace
+
+void Initialize() { Saved->Initialize(); }
+bool Load() { return Saved->Load(); }
+bool Save() { return Saved->Save(); }
+
+std::shared_ptr<GamePreferences> GetPlayer(int id) {
+    if (!Saved->_DB) return nullptr;
+    auto& entries = Saved->_DB->PlayerPrefs;
+    const auto found = std::ranges::find(entries, id, [](const auto& entry) { return entry->UniqueID; });
+    if (found != entries.end()) return *found;
+    return entries.emplace_back(std::make_shared<GamePreferences>(GamePreferences{.UniqueID = id}));
+}
+
+}  // namespace PreferenceManager

@@ -1,0 +1,65 @@
+#include "app/save/SaveFile.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "engine/device/Device.h"
+#include "foundation/files/PelmorFileSystem.h"
+#include "foundation/files/PelmorPathUtilities.h"
+#include "foundation/log/PelmorLog.h"
+
+namespace {
+
+constexpr std::string_view LogChannel = "SaveData";
+
+std::string FreeNameBeside(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int number = 2; PelmorFileSystem::FileExists(name); ++number) name = fmt::format("{}.damaged{}", path, number);
+    return name;
+}
+
+}  // namespace
+
+bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
+    _Fault.reset();
+    if (!PelmorFileSystem::FileExists(Path())) return false;
+
+    std::string text;
+    if (PelmorFileSystem::ReadFile(Path(), text) != PelmorFileSystem::Status::Ok) {
+        // The next start may well be able to read it, so it stays where it is until its place is needed.
+        _Fault = "it could not be read";
+        return false;
+    }
+    try {
+        parse(text);
+        return true;
+    } catch (const RecordError& error) {
+        _Fault = error.what();
+        SetAside();
+        return false;
+    }
+}
+
+bool SaveFile::Write(std::string_view text) {
+    if (_Fault) SetAside();
+    return !_Fault && PelmorFileSystem::WriteFile(Path(), text) == PelmorFileSystem::Status::Ok;
+}
+
+std::string SaveFile::Path() const {
+    return PelmorPathUtilities::Combine(Device::Current().Facts.PersistentDataFolder, _Name);
+}
+
+void SaveFile::SetAside() {
+    const std::string path = Path();
+    const std::string keptAs = FreeNameBeside(path);
+    std::error_code error;
+    std::filesystem::rename(path, keptAs, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        PelmorLog::Error(LogChannel, "{0} is unusable ({1}) and cannot be moved ({2}), so nothing is saved in its place",
+                         path, *_Fault, error.message());
+        return;
+    }
+    PelmorLog::ErrorIf(!error, LogChannel, "{0} is unusable ({1}), and is kept as {2}", path, *_Fault, keptAs);
+    _Fault.reset();
+}

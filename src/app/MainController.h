@@ -9,12 +9,16 @@
 #include "engine/resources/Resource.h"
 
 class Camera;
+class GameSettingsAsset;
 class GameSimMode;
 class GlobalData;
 class ObjectTemplate;
-class RemoteConfig;
 struct GamePreferences;
 struct GameSettings;
+
+namespace Pelmor::RemoteConfig {
+class RemoteConfig;
+}
 
 enum class GameMode { None = -1, MainMenu = 0, GameSim = 1 };
 ENUM_NAMES(GameMode, None, MainMenu, GameSim)
@@ -46,7 +50,7 @@ public:
 
     int GetScore() const;
     int GetHighScore() const;
-    /// None before the simulation is initialised and after it is shut down.
+    /// None until the core systems have booted.
     const GameStateSim* GetGameState() const;
 
     void ApplySettings(const GamePreferences& preferences, const GameSettings& settings);
@@ -60,6 +64,8 @@ public:
     Ref<Camera> MainCamera;
 
 private:
+    using RemoteConfig = Pelmor::RemoteConfig::RemoteConfig;
+
     static constexpr std::string_view _InProgressFile = "Game.game";
 
     void OnCreate() override;
@@ -68,11 +74,15 @@ private:
 
     void EnterGame();
     void EnterMainMenu();
+    void SetUpAudio(const GamePreferences& preferences) const;
     void SaveGameInProgress() const;
 
     void CriticalSystems() override;
+    void CreateUserInterface();
     void SetupBootStages() override;
     void UpdateLoadingScreen() override;
+    /// The boot cannot go on after a step that throws, so that ends the application.
+    void RunBootStep(const std::function<void()>& step);
     void FailBoot(std::string_view reason);
 
     void LoadShippedConfigs();
@@ -91,6 +101,8 @@ private:
 
     void LoadSettings();
     void OnSettingsLoaded(const Asset<Resource>& loaded);
+    void InitializeSimulation(const GameSettingsAsset& asset);
+    std::string SettingsPath() const { return "Settings/" + _Manifest.Settings; }
     int ChooseCameraPreset(const GameSettings& settings) const;
 
     void LoadLevel();

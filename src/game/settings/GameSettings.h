@@ -8,7 +8,11 @@
 #include "engine/math/Math.h"
 #include "game/settings/CameraSettings.h"
 
+
+
+namespace Pelmor::RemoteConfig {
 class RemoteConfig;
+}
 
 /// How the boats of one size handle.
 struct BoatSetting {
@@ -45,8 +49,8 @@ struct GameSettings {
 
     /// For each game: -1 for no limit.
     int ContinuesAllowed() const { return _ContinuesAllowed; }
-    void ApplyConfiguration(RemoteConfig& remoteConfig);
-    bool FromRC(RemoteConfig&) { return true; }
+    void ApplyConfiguration(const Pelmor::RemoteConfig::RemoteConfig& remoteConfig);
+    bool FromRC(const Pelmor::RemoteConfig::RemoteConfig&) { return true; }
 
     void Fields(auto& field) {
         field("CargoColors", CargoColors);

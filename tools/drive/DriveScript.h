@@ -1,0 +1,9 @@
+#pragma once
+
+#include <iosfwd>
+
+class DrivenGame;
+
+/// Carries out the driver's commands, one a line, each as it arrives; docs/driver.md lists them. The answers to `state`
+/// go to the output, flushed. The first command that fails throws DriveError, with its line's number.
+void RunDriveScript(DrivenGame& game, std::istream& input, std::ostream& output);

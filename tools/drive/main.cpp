@@ -1,0 +1,42 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "desktop/Folders.h"
+#include "desktop/Options.h"
+#include "desktop/device/StandardErrorLog.h"
+#include "drive/DriveScript.h"
+#include "drive/DrivenGame.h"
+#include "engine/device/TemporaryFolder.h"
+#include "host/Host.h"
+
+namespace {
+
+int Drive(const Options& options) {
+    MemoryDevice hardware;
+    std::optional<TemporaryFolder> temporary;
+    if (!options.DataFolder) hardware.Facts.PersistentDataFolder = temporary.emplace().Path();
+    hardware.Facts.ContentFolder = FindContentFolder();
+    // A random identifier would put each run into other test groups.
+    hardware.Facts.UniqueIdentifier = "tideline-drive";
+    options.ApplyTo(hardware.Screen, hardware.Facts);
+
+    StandardErrorLog log(options.Verbose);
+    const HostOptions host{.ConfigSource = options.Config.value_or(""), .Verbose = options.Verbose};
+    DrivenGame game(hardware, log, host, options.Seed.value_or(DrivenGame::DefaultSeed));
+    RunDriveScript(game, std::cin, std::cout);
+    return game.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        const Options options = Options::Parse(Program::Driver, {argv + 1, argv + argc});
+        if (!options.Answer) return Drive(options);
+        std::cout << *options.Answer;
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "tideline-drive: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -74,7 +74,9 @@ void MainController::SetLevel(int uid) {
     if (_SimMode == SimMode::GameSim) _GameSim->LoadLevel(uid);
 }
 
-int MainController::SelectedLevel() const { return _SimMode == SimMode::GameSim && _GameSim ? _GameSim->LevelID() : -1; }
+int MainController::SelectedLevel() const {
+    return _SimMode == SimMode::GameSim && _GameSim ? _GameSim->LevelID() : -1;
+}
 
 bool MainController::ChangeSpeed() { return IsGameActive() && _GameSim->ChangeSpeed(); }
 

@@ -177,7 +177,8 @@ void MainController::OnManifestLoaded(const Asset<Resource>& loaded) {
 }
 
 void MainController::LoadSettings() {
-    AssetManager::LoadAsset(SettingsPath(), AssetManager::Load::ResourceSync, {this, &MainController::OnSettingsLoaded});
+    AssetManager::LoadAsset(SettingsPath(), AssetManager::Load::ResourceSync,
+                            {this, &MainController::OnSettingsLoaded});
 }
 
 void MainController::OnSettingsLoaded(const Asset<Resource>& loaded) {
@@ -186,7 +187,8 @@ void MainController::OnSettingsLoaded(const Asset<Resource>& loaded) {
     PelmorAssert::Code(asset != nullptr, "settings object is not GameSettings");
     PelmorAssert::Code(_GameSim != nullptr, "Cannot run game without GameSimMode component");
 
-    const std::optional<std::string> fault = asset ? asset->FindFault() : "it is missing, faulty or no GameSettingsAsset";
+    const std::optional<std::string> fault =
+        asset ? asset->FindFault() : "it is missing, faulty or no GameSettingsAsset";
     if (fault) {
         FailBoot(fmt::format("resources/{}.template.json: {}", SettingsPath(), *fault));
     } else if (_SimMode != SimMode::GameSim || !_GameSim || !MainCamera) {

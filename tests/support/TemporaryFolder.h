@@ -3,19 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// A new folder that is removed, with all that is in it, when this goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return _Path; }
-
-private:
-    std::string _Path;
-};
+#include "engine/device/TemporaryFolder.h"
 
 /// Makes the folders on the way. A link at the path is replaced, not followed.
 void WriteTestFile(const std::string& path, std::string_view bytes);

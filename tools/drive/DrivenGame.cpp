@@ -52,9 +52,11 @@ void DrivenGame::RunUntilScreen(std::string_view screen, float seconds) {
 
 void DrivenGame::Tap(std::string_view button) {
     const std::vector<UI::Button*> buttons = UI::PressableButtons();
-    const auto found = std::ranges::find(buttons, button, [](const UI::Button* b) { return std::string_view(b->Object().Name()); });
+    const auto found =
+        std::ranges::find(buttons, button, [](const UI::Button* b) { return std::string_view(b->Object().Name()); });
     if (found == buttons.end()) {
-        throw DriveError(fmt::format("there is no button {} to press, only [{}]", button, fmt::join(State().Buttons, ", ")));
+        throw DriveError(
+            fmt::format("there is no button {} to press, only [{}]", button, fmt::join(State().Buttons, ", ")));
     }
     Down(FlipVertically(UI::ScreenRectOf((*found)->Object()).Center()));
     Up();

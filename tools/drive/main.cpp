@@ -21,7 +21,7 @@ int Drive(const Options& options) {
     options.ApplyTo(hardware.Screen, hardware.Facts);
 
     StandardErrorLog log(options.Verbose);
-    const HostOptions host{.ConfigSource = options.Config.value_or(""), .Verbose = options.Verbose};
+    const HostOptions host{.ConfigSource = options.Config.value_or("")};
     DrivenGame game(hardware, log, host, options.Seed.value_or(DrivenGame::DefaultSeed));
     RunDriveScript(game, std::cin, std::cout);
     return game.Quit();

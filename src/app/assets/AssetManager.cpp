@@ -49,7 +49,8 @@ void AssetManager::LoadAsset(const std::string& path, Load load, const Completed
     PelmorAssert::Code(static_cast<bool>(completed), "Must have completed event to manage asset");
 
     const Job job{path, start, progress, completed};
-    manager->StartRoutine(load == Load::ResourceSync ? manager->LoadSynchronously(job) : manager->LoadAsynchronously(job));
+    manager->StartRoutine(load == Load::ResourceSync ? manager->LoadSynchronously(job)
+                                                     : manager->LoadAsynchronously(job));
 }
 
 void AssetManager::RegisterCallbacks(const StartCallback& start, const ProgressCallback& progress,
@@ -107,7 +108,8 @@ Routine AssetManager::LoadAsynchronously(Job job) {
 }
 
 void AssetManager::OnResourceCompleted(const ResourceRequest& request) {
-    const auto found = std::ranges::find(_AssetRequests, &request, [](const AssetRequest& entry) { return entry.Request.get(); });
+    const auto found =
+        std::ranges::find(_AssetRequests, &request, [](const AssetRequest& entry) { return entry.Request.get(); });
     if (found == _AssetRequests.end()) return;
     const AssetRequest finished = std::move(*found);
     _AssetRequests.erase(found);

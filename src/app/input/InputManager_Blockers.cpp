@@ -26,7 +26,8 @@ void InputManager::AddInputBlocker(InputBlocker* blocker) {
 
 void InputManager::RemoveInputBlocker(InputBlocker* blocker) {
     const auto found = std::ranges::find(_InputBlockers, blocker, &BlockerEntry::Blocker);
-    if (found == _InputBlockers.end()) return PelmorAssert::Code("InputBlocker does not exist in list. " + NameOf(blocker));
+    if (found == _InputBlockers.end())
+        return PelmorAssert::Code("InputBlocker does not exist in list. " + NameOf(blocker));
     _InputBlockers.erase(found);
 }
 

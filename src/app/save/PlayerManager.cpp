@@ -41,7 +41,8 @@ Player* FindPlayer(int playerId) {
 
 Player* RequirePlayer(int playerId, std::string_view operation) {
     Player* const player = FindPlayer(playerId);
-    if (!player) PelmorAssert::Code(fmt::format("PlayerManager.{}(): The Player with id {} is null!!", operation, playerId));
+    if (!player)
+        PelmorAssert::Code(fmt::format("PlayerManager.{}(): The Player with id {} is null!!", operation, playerId));
     return player;
 }
 

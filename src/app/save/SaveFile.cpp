@@ -56,8 +56,9 @@ void SaveFile::SetAside() {
     std::error_code error;
     std::filesystem::rename(path, keptAs, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        PelmorLog::Error(LogChannel, "{0} is unusable ({1}) and cannot be moved ({2}), so nothing is saved in its place",
-                         path, *_Fault, error.message());
+        PelmorLog::Error(LogChannel,
+                         "{0} is unusable ({1}) and cannot be moved ({2}), so nothing is saved in its place", path,
+                         *_Fault, error.message());
         return;
     }
     PelmorLog::ErrorIf(!error, LogChannel, "{0} is unusable ({1}), and is kept as {2}", path, *_Fault, keptAs);

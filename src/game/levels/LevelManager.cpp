@@ -111,7 +111,8 @@ std::optional<GameStateSim> LevelManager::LoadSettings(int uid) const {
     const LevelInfo* const level = GetLevelInfo(uid);
     if (!level) return std::nullopt;
     const std::string& path = level->LevelSettings;
-    if (const auto data = Resources::Load<TextAsset>(path)) return Parse<GameStateSim>(data->Text, path, InvalidManifest(path));
+    if (const auto data = Resources::Load<TextAsset>(path))
+        return Parse<GameStateSim>(data->Text, path, InvalidManifest(path));
     PelmorAssert::Code("Missing Level Settings! " + path);
     return std::nullopt;
 }

@@ -8,8 +8,6 @@
 #include "engine/math/Math.h"
 #include "game/settings/CameraSettings.h"
 
-
-
 namespace Pelmor::RemoteConfig {
 class RemoteConfig;
 }

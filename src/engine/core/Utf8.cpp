@@ -49,6 +49,12 @@ char32_t TakeCharacter(std::string_view& text) {
     return length > 0 ? static_cast<char32_t>(character) : Replacement;
 }
 
+std::string_view TakeCharacters(std::string_view& text, size_t count) {
+    const std::string_view whole = text;
+    for (; count > 0 && !text.empty(); --count) TakeCharacter(text);
+    return whole.substr(0, whole.size() - text.size());
+}
+
 void Append(std::string& text, char32_t character) {
     if (!utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(character))) character = Replacement;
     utf8proc_uint8_t bytes[4];

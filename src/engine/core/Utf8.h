@@ -10,6 +10,8 @@ inline constexpr char32_t Replacement = 0xFFFD;
 
 /// Takes the first character, or one stray byte, off a text that is not empty.
 char32_t TakeCharacter(std::string_view& text);
+/// Takes that many characters off the text, or all that it has.
+std::string_view TakeCharacters(std::string_view& text, size_t count);
 void Append(std::string& text, char32_t character);
 bool IsValid(std::string_view text);
 

@@ -40,6 +40,13 @@ struct DeviceScreen {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 ENUM_NAMES(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
 
+/// How advertisers may know the device.
+struct AdvertisingIdentity {
+    std::string Identifier;
+    bool IsTrackingEnabled = true;
+    std::string Error;  ///< Why the device cannot tell.
+};
+
 /// What the device says about itself.
 struct DeviceFacts {
     std::string StreamingAssetsFolder() const { return ContentFolder + "/streaming"; }
@@ -51,7 +58,7 @@ struct DeviceFacts {
     std::string OperatingSystem = "Android OS 13 / API-33";
     std::string Model = "Tideline Desktop";
     std::string UniqueIdentifier;
-    std::optional<std::string> AdvertisingIdentifier;
+    std::optional<AdvertisingIdentity> Advertising;  ///< None on a device that has no such thing.
     int MemoryMegabytes = 4096;
 
     NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;

@@ -17,6 +17,10 @@ struct WebRequest {
 
 struct WebReply {
     bool IsNetworkError() const { return !Error.empty(); }
+    /// The network error, or else a status that is no success; empty when all went well.
+    std::string Problem() const {
+        return IsNetworkError() || Status / 100 == 2 ? Error : "HTTP status " + std::to_string(Status);
+    }
 
     long Status = 0;  ///< 0 when there was no response.
     std::string Text;

@@ -14,6 +14,8 @@ inline constexpr int MaxJSONDepth = 512;
 /// a list or object with a fault in it comes out as null. It throws JSONError for text that is empty, ends inside a
 /// list or object, or is nested deeper than MaxJSONDepth.
 JSONValue ReadJSON(std::string_view text);
+/// Null where ReadJSON would throw.
+JSONValue ReadJSONOrNull(std::string_view text);
 
 /// Plain ASCII, compact or indented. A float always reads back as a float; one that is not finite is written as null.
 std::string WriteJSON(const JSONValue& value, bool format = false);

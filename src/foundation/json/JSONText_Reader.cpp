@@ -180,6 +180,14 @@ std::optional<Container> ReadContainer(std::string_view json, JSONValue::Kind ki
 
 JSONValue ReadJSON(std::string_view text) { return Reader(text).ReadDocument(); }
 
+JSONValue ReadJSONOrNull(std::string_view text) {
+    try {
+        return ReadJSON(text);
+    } catch (const JSONError&) {
+        return {};
+    }
+}
+
 std::optional<JSONObject> TarvoQNExtensions::dictionaryFromJson(std::string_view json) {
     return ReadContainer<JSONObject>(json, JSONValue::Kind::Object);
 }

@@ -67,7 +67,8 @@ private:
     Routine ReportFetchFailure();
     bool TakeReply(const std::string& json);
     bool ActivateFetchedData();
-    void Report(const Completion& completion, bool success);
+    /// Takes a copy, since the callback may replace itself.
+    void Report(Completion completion, bool success);
     template <class Value>
     Value GetValue(std::string_view key, Value (RemoteConfigValue::*get)() const) const;
     bool ValidateFetched(std::string_view key, RemoteConfigValueType type, const auto& validate, auto get);

@@ -49,6 +49,7 @@ private:
     static constexpr std::string_view _ValueDictKey = "V";
 
     bool CheckType(RemoteConfigValueType expected) const;
+    bool Parse(std::string_view text);
 
     RemoteConfigValueType _ValueType = RemoteConfigValueType::String;
     std::string _StringValue;

@@ -7,8 +7,6 @@
 struct HostOptions {
     /// What the remote-configuration service answers: a file or an http(s) address. Without one there is no service.
     std::string ConfigSource;
-    /// Information lines are written too, beside warnings and errors.
-    bool Verbose = false;
     /// As the system names it: language, country and encoding.
     std::string Locale = "en_US.UTF-8";
     /// Shows an http(s) address in the user's browser, and tells whether it could. Without it no page opens.

@@ -35,7 +35,8 @@ JavaHandle GetAndroidJavaClass(std::optional<std::string_view> classPath) {
 JavaHandle CreateAndroidJavaObject(std::optional<std::string_view> classPath) {
     if (!CheckClassPath(classPath, "CreateAndroidJavaObject called with null or empty string: {0}")) return nullptr;
     JavaHandle made = TryConstruct(*classPath);
-    PelmorLog::ErrorIf(!made, UtilitiesLogChannel, "\tFailed to created android java object of class:({0})", *classPath);
+    PelmorLog::ErrorIf(!made, UtilitiesLogChannel, "\tFailed to created android java object of class:({0})",
+                       *classPath);
     return made;
 }
 

@@ -55,8 +55,8 @@ void Event::Reset() { static_cast<Parameters&>(*this) = {}; }
 
 std::string Event::GetValidAttributeValue(std::string_view key, std::optional<std::string_view> value) {
     if (!value) {
-        PelmorAssert::Code(
-            CompositeFormat("PelmorAnalyticsEvent.GetValidAttributeValue(): Passed in value for key {0} is NULL!", key));
+        PelmorAssert::Code(CompositeFormat(
+            "PelmorAnalyticsEvent.GetValidAttributeValue(): Passed in value for key {0} is NULL!", key));
         return {};
     }
     constexpr std::string_view Ellipsis = "...";

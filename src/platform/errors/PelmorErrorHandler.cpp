@@ -30,7 +30,8 @@ RunLocal<bool> _FirebaseInitialized;
 std::string ReplaceAll(std::string_view text, std::string_view old, std::string_view replacement) {
     std::string replaced;
     std::string_view joint;
-    for (const std::string_view piece : Split(text, old)) replaced.append(std::exchange(joint, replacement)).append(piece);
+    for (const std::string_view piece : Split(text, old))
+        replaced.append(std::exchange(joint, replacement)).append(piece);
     return replaced;
 }
 
@@ -64,8 +65,8 @@ std::vector<std::string_view> FindReferences(std::string_view text) {
 }
 
 void ShowAlert(int code, const std::string& text, const PelmorOSAlertManager::Labels& buttons) {
-    PelmorOSAlertManager::ShowAlert(GetTitleString(code), CompositeFormat("{0}\n\nError Code: {1}", text, code), buttons,
-                                    !buttons.empty());
+    PelmorOSAlertManager::ShowAlert(GetTitleString(code), CompositeFormat("{0}\n\nError Code: {1}", text, code),
+                                    buttons, !buttons.empty());
 }
 
 void ReportContinueError(int code, const std::string& text) {

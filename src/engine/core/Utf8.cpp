@@ -72,6 +72,15 @@ bool IsValid(std::string_view text) {
     return true;
 }
 
+std::string ToUpper(std::string_view text) {
+    std::string upper;
+    while (!text.empty()) {
+        const auto character = static_cast<utf8proc_int32_t>(TakeCharacter(text));
+        Append(upper, static_cast<char32_t>(utf8proc_toupper(character)));
+    }
+    return upper;
+}
+
 std::string FromUtf16(std::u16string_view units) {
     std::string text;
     for (size_t i = 0; i < units.size(); ++i) {

@@ -14,6 +14,7 @@ char32_t TakeCharacter(std::string_view& text);
 std::string_view TakeCharacters(std::string_view& text, size_t count);
 void Append(std::string& text, char32_t character);
 bool IsValid(std::string_view text);
+std::string ToUpper(std::string_view text);
 
 std::string FromUtf16(std::u16string_view units);
 /// The character's one or two UTF-16 code units.

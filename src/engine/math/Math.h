@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -78,6 +79,12 @@ float Angle(Vector<N> a, Vector<N> b) {
 
 inline Vector3 Cross(Vector3 a, Vector3 b) { return glm::cross(a, b); }
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+/// Drops the fraction. What doesn't fit gives the nearest that does, and what is no number gives 0.
+inline int TruncateToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
 
 /// `t` is clamped to 0..1.
 template <class T>

@@ -3,9 +3,15 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
 
+namespace Pelmor::Input {
 class InputManager;
+class InputRegion;
+}  // namespace Pelmor::Input
 
 namespace Pelmor::KGUI {
+
+using Input::InputManager;
+using Input::InputRegion;
 
 /// A piece of the user interface that is shown and hidden as a whole.
 class BaseWidget : public Component {

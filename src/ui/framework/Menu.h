@@ -5,14 +5,12 @@
 #include "app/input/InputBlocker.h"
 #include "ui/framework/BaseWidget.h"
 
-class InputRegion;
-
 namespace Pelmor::KGUI {
 
 class UIManager;
 
 /// A screen of the menu stack. While it is on top, touches on its regions don't reach the game.
-class Menu : public BaseWidget, public InputBlocker {
+class Menu : public BaseWidget, public Input::InputBlocker {
 public:
     using BaseWidget::OnActive;
     using BaseWidget::OnInactive;

@@ -10,9 +10,6 @@
 #include "ui/framework/BasicDialog.h"
 #include "ui/framework/Menu.h"
 
-class InputManager;
-class InputRegion;
-
 namespace Pelmor::KGUI {
 
 /// The root of the user interface: the table of menus, the stack of those in use, the modal dialog and the full-screen

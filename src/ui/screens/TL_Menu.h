@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,7 @@ public:
 
     void OnActive(UIManager& manager) override;
     void OnInactive(UIManager& manager) override;
-    virtual void ValidateConfiguration(const RemoteConfig& /*config*/) {}
+    virtual void ValidateConfiguration(RemoteConfig& /*config*/) {}
     virtual void ApplyConfiguration(const RemoteConfig& /*config*/) {}
 
     void Fields(auto& field) {
@@ -43,10 +44,11 @@ protected:
     using Action = Delegate<void()>;
 
     static MainController& Game();
-    /// Unknown for a text that names no option.
-    static Option ParseOption(std::string_view text);
+    /// Unknown for a text that names no option; none for a hidden button that was given no text.
+    static std::optional<Option> ParseOption(std::string_view text, bool isShown);
     /// Asserts that a button which is to be given the option exists.
     static bool HasButtonFor(Option option, const UI::Button* button);
+    void ReportUnacceptedOption(Option option) const;
 
     TL_UIManager& Manager() const;
 
@@ -63,8 +65,6 @@ protected:
     void OnceOpened(std::string_view key, const Action& opened);
 
 private:
-    void ShowBackgroundIfWanted(bool show);
-
     bool _ShowFullBkg = true;
     bool _AwaitsPlacement = false;
 };

@@ -14,7 +14,7 @@ public:
     using RemoteConfig = Pelmor::RemoteConfig::RemoteConfig;
 
     /// Between a successful fetch and its activation.
-    void ValidateConfiguration(const RemoteConfig& config);
+    void ValidateConfiguration(RemoteConfig& config);
     /// After a successful activation. Without one, every screen stays as its template has it.
     void ApplyConfiguration(const RemoteConfig& config);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/widgets/ProgressBar.h"
+
+/// A bar that starts half full.
+class UIE_ProgressBar : public ProgressBar {
+public:
+    using ProgressBar::Init;
+
+    UIE_ProgressBar() : ProgressBar(0.5f) {}
+
+    void Fields(auto& field) { BarFields(field, "_Progress"); }
+};

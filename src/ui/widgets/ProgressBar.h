@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/Image.h"
+
+/// Base of the horizontal bars: a fill that covers a fraction of the width of the image on the bar's own object.
+class ProgressBar : public Component {
+public:
+    float Value() const { return _Value; }
+    void SetValue(float value) { UpdateProgress(value); }
+    /// The value is clamped to the range, and then is the fraction as it stands.
+    void UpdateProgress(float value);
+
+protected:
+    explicit ProgressBar(float value) : _Value(value) {}
+
+    void Init();
+
+    void BarFields(auto& field, std::string_view fillName) {
+        field(fillName, _Fill);
+        field("_MinValue", _MinValue);
+        field("_MaxValue", _MaxValue);
+        field("_Value", _Value);
+    }
+
+private:
+    void OnCreate() override { Init(); }
+
+    Ref<UI::Image> _Fill;
+    float _MinValue = 0;
+    float _MaxValue = 1;
+    float _Value;
+    Ref<UI::Image> _Bkg;
+    Ref<UI::RectTransform> _ProgressXform;
+};

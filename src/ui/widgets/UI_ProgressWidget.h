@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/widgets/ProgressBar.h"
+
+/// The loading screen's bar, which starts empty.
+class UI_ProgressWidget : public ProgressBar {
+public:
+    UI_ProgressWidget() : ProgressBar(0) {}
+
+    void Fields(auto& field) { BarFields(field, "_ProgressBar"); }
+};

@@ -76,7 +76,10 @@ private:
     void PlaceOutline() const;
     Vector2 Flatten(Vector3 point) const { return {point.x, InXZ ? point.z : point.y}; }
     bool IsSegment(int index) const { return index >= 0 && index < getSegmentCount(); }
+    bool CheckSegment(int index) const;
+    /// For these two, the vertex after the last is the first.
     Vector3 WorldVertex(size_t index) const;
+    Vector2 FlatVertex(const Outline& outline, size_t index) const;
 
     std::vector<Vector3> _RegionVerts;
     mutable Outline _Outline;

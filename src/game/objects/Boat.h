@@ -72,6 +72,8 @@ public:
     void SetIsSpawning(bool spawning) { _IsSpawning = spawning; }
     float TimeSinceSpawn() const { return _TimeSinceSpawn; }
     bool IsPivotOutsideScreen() const { return _IsPivotOutsideScreen; }
+    /// Empty and over the edge: it meets neither the coast nor other boats any more.
+    bool HasLeftEmpty() const { return _IsPivotOutsideScreen && IsUnloaded(); }
 
     bool IsTurning() const { return _IsTurning; }
     void TurnTo(Vector3 newForward);
@@ -206,7 +208,7 @@ private:
     Vector2 PointFromEnd(int back) const;
     void TrimPathForDock(float adjust);
     void StartPath(Vector2 touchPoint, int touchId);
-    bool DrawFirstStroke(Vector2 touchPoint, int touchId, const GameSettings& settings);
+    bool DrawFirstStroke(Vector2 touchPoint, const GameSettings& settings);
     void DrawExit(Vector2 touchPoint, const Bounds& worldBounds, const Bounds& touchEdgeBounds, float overshoot);
     void DrawStroke(Vector2 touchPoint, const GameSettings& settings);
 

@@ -90,7 +90,6 @@ public:
     static constexpr size_t PoolSizeCyclones = 4;  ///< For each template, like the pirates.
     static constexpr size_t PoolSizePirates = 5;
     static constexpr size_t PoolSizeCannonballs = 10;
-    static constexpr size_t MaxLevelRoot = 10;
     static constexpr size_t MaxBoatTypes = GameSettings::BoatSizeCount;
 
     /// Once, before Startup. The settings and assets hold one boat of each size.
@@ -215,6 +214,7 @@ private:
         bool IsInside;
     };
 
+    static constexpr std::string_view GameScreen = "GameSim";
     static constexpr int NoLevel = -1;
     static constexpr int _InfiniteContinues = -1;
     static constexpr int _NoContinuesAllowed = 0;
@@ -223,13 +223,14 @@ private:
     void OnUpdate() override;
     void OnApplicationPause(bool) override { CancelTouches(); }
     void CreateController();
-    void ResetState();
+    void SetForeground(bool foreground);
+    static void LogPlayerInfo(const GameStats& stats);
     const LevelSettings& _LevelSettings() const { return _State.Settings; }
 
     void CreateStates();
     void MoveToState(const GameState& state) { _PendingGameState = &state; }
     void UpdateState();
-    void ShowGameScreen();
+    void PrepareToStart();
     void SetupStateStart();
     void ReadyStateStart() { OnReadyEvent(); }
     void StartStateStart();
@@ -244,6 +245,7 @@ private:
     void ContinueStateUpdate() { MoveToState(_RunningState); }
     void ContinueStateEnd();
 
+    bool IsLoading() const { return _PendingLevelId != NoLevel; }
     void LoadingStateStart();
     void LoadScene();
     void LoadingStateUpdate();
@@ -255,6 +257,8 @@ private:
     void LoadInstead(int levelId);
     void ForgetLevel();
 
+    void InitCamera(Camera* camera, int preset);
+    void ForgetLevelObjects();
     void SetupLevel(std::span<GameObject* const> roots);
     void AddDocksAndCannons(const GameObject& root);
     void SetCurrentCamera(int preset);
@@ -297,6 +301,7 @@ private:
     void AvoidMonsters(Boat& boat);
     void KeepFromLaterPirates(size_t index);
     void TakeCannonballs(Pirate& pirate);
+    void Crash(Boat& boat);
     void ReleaseBoatsHeldBy(const Pirate& pirate);
 
     void CreateSpawnPools();

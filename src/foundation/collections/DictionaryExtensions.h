@@ -7,7 +7,7 @@ template <class Map>
 Map DeepCopyCloneable(const Map& map) {
     Map copy;
     for (const auto& [key, value] : map) {
-        if constexpr (requires { value->Clone(); }) {
+        if constexpr (requires(typename Map::mapped_type pointer) { pointer->Clone(); }) {
             copy[key] = value->Clone();
         } else {
             copy[key] = value.Clone();

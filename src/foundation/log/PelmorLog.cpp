@@ -118,7 +118,7 @@ void LoadLogChannelConfig() {
     EnabledChannels->clear();
     const Asset<TextAsset> resource = PelmorResourceHelper::LoadResource<TextAsset>(LogChannelConfigFilePath);
     if (!resource || resource->Text.empty()) return;
-    const JSONValue config = ReadJSON(resource->Text);
+    const JSONValue config = ReadJSON(Utf8::FromFileBytes(resource->Text));
     if (!config.As<JSONObject>()) return;
     for (const auto& [channel, state] : *config.As<JSONObject>()) {
         EnabledChannel(channel, JSONTools::ReadEnum(state, EnabledState::Disabled));

@@ -1,0 +1,176 @@
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "engine/java/JavaRuntime.h"
+#include "engine/render/TextureCodec.h"
+#include "foundation/files/PNGTool.h"
+#include "foundation/files/PelmorFileSystem.h"
+#include "foundation/files/PelmorResourceHelper.h"
+#include "host/FileSystemStandIn.h"
+#include "support/EngineTest.h"
+
+namespace fs = std::filesystem;
+using namespace PelmorFileSystem;
+using namespace std::string_view_literals;
+
+namespace {
+
+class FilesTest : public EngineTest {
+protected:
+    std::ptrdiff_t CountFiles() const {
+        return std::distance(fs::directory_iterator(DataPath("")), fs::directory_iterator());
+    }
+};
+
+/// Lets no file grow beyond a few bytes, as on a disk that is nearly full.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_Limit);
+        const rlimit small{8, _Limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_Limit);
+        std::signal(SIGXFSZ, _Handler);
+    }
+
+private:
+    rlimit _Limit{};
+    void (*_Handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(FilesTest, FilesAreWrittenCopiedAndDeletedWhole) {
+    const std::vector<uint8_t> bytes{0xEF, 0xBB, 0xBF, 0, 255};
+    EXPECT_EQ(WriteFile(DataPath("Data\\deep\\prefs.data"), "a longer first text"), Status::Ok);
+    EXPECT_EQ(WriteFile(DataPath("Data/deep/prefs.data"), bytes), Status::Ok);
+    EXPECT_EQ(CopyFile(DataPath("Data/copies/copy"), DataPath("Data/deep/prefs.data")), Status::Ok);
+    std::vector<uint8_t> copied;
+    EXPECT_EQ(ReadFile(DataPath("Data/copies/copy"), copied), Status::Ok);
+    EXPECT_EQ(copied, bytes);
+
+    EXPECT_FALSE(FileExists(DataPath("Data")));
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(DeleteFile(DataPath("Data/copies/copy")), Status::Ok);
+        EXPECT_FALSE(FileExists(DataPath("Data/copies/copy")));
+        EXPECT_EQ(DeleteDirectory(DataPath("Data")), Status::Ok);
+    }
+    EXPECT_EQ(CountFiles(), 0);
+    EXPECT_TRUE(Hardware.Log.Errors().empty());
+}
+
+TEST_F(FilesTest, AByteOrderMarkSelectsTheEncoding) {
+    for (const std::string_view bytes :
+         {"é🚢"sv, "\xEF\xBB\xBFé🚢"sv, "\xFF\xFE\xE9\0\x3D\xD8\xA2\xDE"sv, "\xFE\xFF\0\xE9\xD8\x3D\xDE\xA2"sv,
+          "\xFF\xFE\0\0\xE9\0\0\0\xA2\xF6\x01\0"sv}) {
+        WriteTestFile(DataPath("text"), bytes);
+        std::string text;
+        EXPECT_EQ(ReadFile(DataPath("text"), text), Status::Ok);
+        EXPECT_EQ(text, "é🚢");
+    }
+}
+
+TEST_F(FilesTest, AFailureIsAStatusAndOneErrorLine) {
+    WriteTestFile(DataPath("file"), "x");
+    const std::pair<std::string, Status> cases[] = {{DataPath("missing"), Status::FileNotFound},
+                                                    {DataPath("missing/file"), Status::DirectoryNotFound},
+                                                    {DataPath("file") + '\0' + ".txt", Status::UnhandledError},
+                                                    {"", Status::UnhandledError}};
+    for (const auto& [path, status] : cases) {
+        std::string text = "old";
+        EXPECT_EQ(ReadFile(path, text), status) << path;
+        EXPECT_EQ(text, "");
+    }
+    EXPECT_EQ(WriteFile(DataPath("file/below"), "x"), Status::UnhandledError);
+    EXPECT_EQ(Hardware.Log.Count("[PelmorFileSystem]-ERR -"), 5);
+}
+
+TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
+    WriteTestFile(DataPath("save"), "old");
+    WriteTestFile(DataPath("other"), "far too long to fit");
+    const auto statuses = [&] {
+        const FullDisk disk;
+        return std::pair(WriteFile(DataPath("save"), "far too long to fit"),
+                         CopyFile(DataPath("save"), DataPath("other")));
+    }();
+    EXPECT_EQ(statuses, std::pair(Status::NotEnoughSpace, Status::NotEnoughSpace));
+    EXPECT_EQ(ReadTestFile(DataPath("save")), "old");
+    EXPECT_EQ(CountFiles(), 2);
+}
+
+TEST_F(FilesTest, RefusedAccessCountsAsLackOfSpaceWhileFreeStorageIsUnknown) {
+    WriteTestFile(DataPath("save"), "old");
+    fs::permissions(DataPath("save"), fs::perms::owner_read);
+    constexpr uid_t Nobody = 65534;
+    const bool wasRoot = geteuid() == 0;
+    if (wasRoot && seteuid(Nobody) != 0) GTEST_SKIP() << "Nothing is refused to this user";
+    const Status status = WriteFile(DataPath("save"), "new");
+    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+    EXPECT_EQ(status, Status::NotEnoughSpace);
+    EXPECT_EQ(ReadTestFile(DataPath("save")), "old");
+}
+
+TEST_F(FilesTest, TheFreeSpaceProbeLeavesNothingBehind) {
+    EXPECT_TRUE(CheckFreeSpace(0));
+    EXPECT_TRUE(CheckFreeSpace(4096));
+    EXPECT_FALSE(CheckFreeSpace(static_cast<int64_t>(fs::space(DataPath("")).available) + (int64_t{1} << 40)));
+    EXPECT_TRUE(Logged("Failed to make size check file with error: NotEnoughSpace"));
+    EXPECT_EQ(CountFiles(), 0);
+}
+
+TEST_F(FilesTest, TheDataFoldersComeFromTheJavaClass) {
+    EXPECT_EQ(GetExternalPersistantDataPath(), Hardware.Facts.PersistentDataFolder) << "without the class";
+    RestartEngine();
+    InstallFileSystemClass(Running->Java());
+    Running->Java()
+        .DefineClass("com.pelmor.pelmorutilities.PelmorFileSystem")
+        .Define("GetExternalPersistantDataPath", [] { return std::string("/card"); });
+    SetFileProviderPath("provider");
+    EXPECT_EQ(GetInternalPersistantDataPath(), Hardware.Facts.PersistentDataFolder);
+    EXPECT_EQ(GetExternalPersistantDataPath(), "/card");
+}
+
+TEST_F(FilesTest, AssetPathsAreRelativeToTheCurrentFolder) {
+    using namespace PelmorPathUtilities;
+    const std::string full = ConvertKestanAssetPathToFullOsPath("Assets\\boat.png");
+    EXPECT_EQ(full, fs::current_path() / "Assets/boat.png");
+    EXPECT_EQ(ConvertFullOsPathToKestanAssetPath(full), "Assets/boat.png");
+    EXPECT_EQ(ConvertKestanAssetPathToFullOsPath(std::nullopt), "");
+
+    Hardware.Facts.ContentFolder = "/usr/share/tideline";
+    EXPECT_EQ(GetRootFolderName(), "share");
+    EXPECT_EQ(GetPlatformFolderName(), "Android");
+    EXPECT_EQ(GetPlatformFolderName(RuntimePlatform::WindowsPlayer), "Win");
+}
+
+TEST_F(FilesTest, PicturesLoadOnlyWhenTheyAreThereAndDecode) {
+    const std::string png = TextureCodec::EncodePng(Texture(5, 3));
+    WriteContent("resources/Raw/good.bytes", png);
+    WriteContent("resources/Raw/bad.bytes", "no picture");
+    WriteContent("resources/Assets/flag.png", png);
+    const std::string& content = Hardware.Facts.ContentFolder;
+
+    std::shared_ptr<Texture> destination;
+    for (const char* path : {"", "Raw/missing", "Raw/bad"})
+        EXPECT_FALSE(PNGTool::LoadFromBytes(destination, path)) << path;
+    ASSERT_TRUE(PNGTool::LoadFromBytes(destination, "Raw/good"));
+    EXPECT_EQ(destination->Width, 5);
+
+    using namespace PelmorResourceHelper;
+    const auto loadFile = [&](const char* name) {
+        return LoadTextureFromFile(content + "/resources/Raw/" + name, TextureFormat::RGB24, true);
+    };
+    for (const char* name : {"missing.bytes", "bad.bytes"}) EXPECT_FALSE(loadFile(name)) << name;
+    const Asset<Texture> fromFile = loadFile("good.bytes");
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(std::tuple(fromFile->Height, fromFile->HasMipMaps, fromFile->IsReadable), std::tuple(3, true, false));
+
+    EXPECT_TRUE(TryLoadTexture(content + "\\flag"));
+    EXPECT_FALSE(TryLoadTexture("Raw/good"));
+    EXPECT_TRUE(LoadResource<TextAsset>("Raw\\good"));
+}
+
+}  // namespace

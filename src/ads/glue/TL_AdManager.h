@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ads/AdTypes.h"
+#include "ads/sdk/AdTypes.h"
 #include "engine/scene/Component.h"
 
 namespace Pelmor::RemoteConfig {
@@ -27,6 +27,8 @@ public:
     /// Comes first: a network that the configuration doesn't mention is never started.
     void ApplyConfiguration(Pelmor::RemoteConfig::RemoteConfig& config);
     void Initialize();
+    void HookEvents() { ListenToPlacements(true); }
+    void UnhookEvents() { ListenToPlacements(false); }
 
     /// `opened` runs when the ad opens, at once when none is shown, and in any case before `finished`, which gets:
     ///   - (true, false) when the ad failed or the device is offline;
@@ -35,6 +37,8 @@ public:
     /// A request replaces the callbacks of the one before.
     void ShowAdPlacement(std::string_view placement, FinishedCallback finished = {}, OpenedCallback opened = {});
     static bool IsVideoAdAvailable();
+    /// Runs the request's `opened` now, unless it has run.
+    void FireAdPlacementOpenedEvent();
 
     bool VerboseLogging() const;
     void SetVerboseLogging(bool verbose);
@@ -43,6 +47,15 @@ private:
     using AdService = Pelmor::Ad::AdService;
     using AdType = Pelmor::Ad::AdType;
 
+    static constexpr std::string_view _Interstitial_AdSpaceName = "Interstitial";
+    static constexpr std::string_view _PelmorAdInitDefaultFile = "PelmorAdInit";
+
+    void ListenToPlacements(bool listens);
+    void OnAdPlacementOpened(std::string_view placement, AdService service, AdType type, std::string_view adSpace);
+    void OnAdPlacementFinished(std::string_view placement, bool failed, bool completed);
+    Routine DelayedAdPlacementFinished(std::string placement, bool failed, bool completed);
+
     FinishedCallback _OnAdPlacementFinishedCallback;
     OpenedCallback _OnAdPlacementOpenedCallback;
+    bool _IsRequestShown = false;  ///< The latest request got an ad.
 };

@@ -9,6 +9,7 @@ namespace Pelmor::Ad {
 
 /// A rewarded video, or an interstitial.
 enum class AdType { Video = 0, Card = 1 };
+ENUM_NAMES(AdType, Video, Card)
 
 /// An ad network. The Java side knows the networks and the ad types by these numbers.
 enum class AdService {
@@ -20,35 +21,10 @@ enum class AdService {
     Facebook = 4,
     AdServiceCount = 5
 };
+ENUM_NAMES(AdService, Unknown, Chartboost, KestanAds, AdMob, AppLovin, Facebook, AdServiceCount)
 
 enum class AdServicePlatform { iOS = 0, Android = 1, Kindle = 2, AdServicePlatformCount = 3 };
-
-constexpr auto EnumNames(AdType) {
-    return std::to_array<EnumName<AdType>>({{AdType::Video, "Video"}, {AdType::Card, "Card"}});
-}
-
-constexpr auto EnumNames(AdService) {
-    using enum AdService;
-    return std::to_array<EnumName<AdService>>({
-        {Unknown, "Unknown"},
-        {Chartboost, "Chartboost"},
-        {KestanAds, "KestanAds"},
-        {AdMob, "AdMob"},
-        {AppLovin, "AppLovin"},
-        {Facebook, "Facebook"},
-        {AdServiceCount, "AdServiceCount"},
-    });
-}
-
-constexpr auto EnumNames(AdServicePlatform) {
-    using enum AdServicePlatform;
-    return std::to_array<EnumName<AdServicePlatform>>({
-        {iOS, "iOS"},
-        {Android, "Android"},
-        {Kindle, "Kindle"},
-        {AdServicePlatformCount, "AdServicePlatformCount"},
-    });
-}
+ENUM_NAMES(AdServicePlatform, iOS, Android, Kindle, AdServicePlatformCount)
 
 /// The networks, in the order in which they are always walked.
 inline constexpr std::array AdNetworks = {AdService::Chartboost, AdService::KestanAds, AdService::AdMob,
@@ -59,6 +35,12 @@ constexpr bool IsNetwork(AdService service) {
 }
 
 constexpr bool IsVideoOrCard(AdType type) { return type == AdType::Video || type == AdType::Card; }
+
+/// Of a pair of values, the one for that type.
+template <class T>
+constexpr T& OfType(AdType type, T& video, T& card) {
+    return type == AdType::Video ? video : card;
+}
 
 /// One value for each network.
 template <class T>

@@ -1,1 +1,0 @@
-// Keeps the library from being empty; goes with the folder's first source file.

@@ -6,6 +6,7 @@
 #include "host/LogStandIn.h"
 #include "host/PackParserStandIn.h"
 #include "host/SystemStandIn.h"
+#include "host/ads/AdStandIns.h"
 #include "host/cloud/AnalyticsStandIn.h"
 #include "host/cloud/RemoteConfigStandIn.h"
 #include "host/views/WebViewStandIn.h"
@@ -18,6 +19,7 @@ void InstallHost(const HostOptions& options) {
     InstallLocaleClass(java, options.Locale);
     InstallPackParserClass(java);
     InstallWebViewClass(java, options.OpenBrowser);
+    AdStandIns::Install(java, options.AdMobHasOwnThread);
 
     JavaObject& cloudBridge = java.DefineClass("com.pelmor.firebase.KestanFirebaseBridge");
     InstallRemoteConfigMethods(cloudBridge, options.ConfigSource);

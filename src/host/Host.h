@@ -11,6 +11,8 @@ struct HostOptions {
     std::string Locale = "en_US.UTF-8";
     /// Shows an http(s) address in the user's browser, and tells whether it could. Without it no page opens.
     std::function<bool(const std::string& address)> OpenBrowser;
+    /// The AdMob stand-in reports from a thread of its own, as that SDK does. Without it, runs repeat frame for frame.
+    bool AdMobHasOwnThread = false;
 };
 
 /// Defines every stand-in for what lies outside the program. Once a run, after the engine has started and before the

@@ -1,0 +1,4 @@
+#pragma once
+
+/// A KestanAds SDK that has a placeholder ready in every placement.
+void InstallKestanAdsSdk();

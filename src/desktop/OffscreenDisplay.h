@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Texture.h"
+
+class GlWindow;
+class Renderer;
 class Typeface;
 
 /// Draws the running engine's current frame with the real renderer and no display. Starting OpenGL takes a moment and
@@ -13,6 +17,14 @@ public:
     explicit OffscreenDisplay(Typeface& typeface);
     ~OffscreenDisplay();
 
-    /// A PNG file of the size of the device's screen. Throws when it cannot be written.
+    /// Draws the frame at the size of the device's screen, waits until it is done, and tells how many draw calls it
+    /// took.
+    int Draw();
+    Texture TakeScreenshot();
+    /// As a PNG file. Throws when it cannot be written.
     void SaveScreenshot(const std::string& file);
+
+private:
+    std::unique_ptr<GlWindow> _Window;
+    std::unique_ptr<Renderer> _Renderer;
 };

@@ -15,7 +15,8 @@ struct Vertex {
     Vector2 Uv;
 };
 
-/// Triangles with coloured corners, drawn from both sides: an .obj file ("v x y z r g b"), or built by code.
+/// Triangles with coloured corners, seen from the side that their normals point to: an .obj file ("v x y z r g b"), or
+/// built by code.
 class Mesh : public Resource {
 public:
     /// Faces without normals are flat, and face the side from which their corners run clockwise. Throws when the text

@@ -11,9 +11,12 @@ public:
         field("Mesh", Model);
         field("Material", Surface);
         field("CastShadows", CastShadows);
+        field("Static", Static);
     }
 
     Asset<Mesh> Model;
     Material Surface;
     bool CastShadows = true;
+    /// It is expected to stay as it is, so the renderer may keep its picture. A change still shows, but is slow.
+    bool Static = false;
 };

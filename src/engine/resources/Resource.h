@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// Something loaded from the content folder, or built in memory in its likeness. It doesn't change once it is shared.
-class Resource {
+class Resource : public std::enable_shared_from_this<Resource> {
 public:
     virtual ~Resource() = default;
 
@@ -14,8 +14,6 @@ public:
     std::string_view NameView() const { return std::string_view(Path).substr(Path.rfind('/') + 1); }
 
     std::string Path;  ///< Below the resource folder, without an extension.
-    /// Whatever the renderer or the sound output has made of the resource, so that it is released with it.
-    mutable std::shared_ptr<void> DeviceData;
 };
 
 template <class T>

@@ -38,6 +38,7 @@ void AddModel(std::string name, Mesh mesh, bool castsShadows, GameObject& parent
     MeshRenderer& renderer = GameObject::Create(std::move(name), &parent).AddComponent<MeshRenderer>();
     renderer.Model = std::make_shared<Mesh>(std::move(mesh));
     renderer.CastShadows = castsShadows;
+    renderer.Static = true;
 }
 
 }  // namespace

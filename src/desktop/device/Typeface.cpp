@@ -1,0 +1,120 @@
+#include "desktop/device/Typeface.h"
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include "desktop/Sdl.h"
+#include "engine/core/Utf8.h"
+
+namespace {
+
+/// SDL_ttf measures in whole pixels, so it is asked at a size where those are fine enough.
+constexpr int MeasuringSize = 1000;
+
+using Font = SdlPointer<TTF_Font, TTF_CloseFont>;
+
+struct FontLibrary {
+    FontLibrary() { TTF_Init(); }
+    ~FontLibrary() { TTF_Quit(); }
+};
+
+Font Open(FontWeight weight) {
+    const std::string file = fmt::format("{}/Quicksand-{}.ttf", TIDELINE_FONT_FOLDER, NameOf(weight));
+    Font font(TTF_OpenFont(file.c_str(), MeasuringSize));
+    if (!font) ThrowSdlError("the font Quicksand is missing; its Debian package is fonts-quicksand");
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
+float InFontSizes(int pixels) { return static_cast<float>(pixels) / MeasuringSize; }
+
+/// The smallest rectangle round every pixel that is not clear.
+SDL_Rect InkOf(const SDL_Surface& surface) {
+    int left = surface.w, right = 0, top = surface.h, bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / sizeof(Uint32);
+        for (int x = 0; x < surface.w; ++x) {
+            if (!(row[x] & surface.format->Amask)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+struct Typeface::Face {
+    explicit Face(FontWeight weight) : Measuring(Open(weight)), Drawing(Open(weight)) {}
+
+    int WidthOf(const std::string& text, bool isKerned) const {
+        int width = 0;
+        TTF_SetFontKerning(Measuring.get(), isKerned);
+        TTF_SizeUTF8(Measuring.get(), text.c_str(), &width, nullptr);
+        return width;
+    }
+
+    FontLibrary Library;
+    Font Measuring, Drawing;
+    int DrawingSize = MeasuringSize;
+    std::unordered_map<char32_t, float> Advances;
+    std::map<std::pair<char32_t, char32_t>, float> Kernings;
+};
+
+Typeface::Typeface()
+    : _Faces{std::make_unique<Face>(FontWeight::Regular), std::make_unique<Face>(FontWeight::Medium),
+             std::make_unique<Face>(FontWeight::Bold)} {}
+
+Typeface::~Typeface() = default;
+
+float Typeface::Advance(char32_t character, FontWeight weight) {
+    Face& face = FaceOf(weight);
+    const auto [entry, isNew] = face.Advances.try_emplace(character);
+    if (isNew) {
+        int advance = 0;
+        TTF_GlyphMetrics32(face.Measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = InFontSizes(advance);
+    }
+    return entry->second;
+}
+
+float Typeface::Kerning(char32_t previous, char32_t character, FontWeight weight) {
+    if (previous == 0) return 0;
+    Face& face = FaceOf(weight);
+    const auto [entry, isNew] = face.Kernings.try_emplace({previous, character});
+    if (isNew) {
+        // The font keeps its kerning in a table that SDL_ttf reads only when it sets a whole text.
+        std::string pair;
+        Utf8::Append(pair, previous);
+        Utf8::Append(pair, character);
+        entry->second = InFontSizes(face.WidthOf(pair, true) - face.WidthOf(pair, false));
+    }
+    return entry->second;
+}
+
+float Typeface::Ascent() { return InFontSizes(TTF_FontAscent(FaceOf(FontWeight::Regular).Measuring.get())); }
+
+float Typeface::LineHeight() { return InFontSizes(TTF_FontLineSkip(FaceOf(FontWeight::Regular).Measuring.get())); }
+
+Typeface::Glyph Typeface::Rasterize(char32_t character, FontWeight weight, int size) {
+    Face& face = FaceOf(weight);
+    TTF_Font* const font = face.Drawing.get();
+    if (std::exchange(face.DrawingSize, size) != size) TTF_SetFontSize(font, size);
+
+    const SdlSurface line(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+    const SDL_Rect ink = line ? InkOf(*line) : SDL_Rect{};
+    if (SDL_RectEmpty(&ink)) return {};
+
+    // SDL_ttf moves the pen in from the corner of its line when the glyph reaches beyond it.
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+    const int penX = std::max(0, -left), baseline = std::max(top, TTF_FontAscent(font));
+    const SDL_Rect piece{ink.x - 1, ink.y - 1, ink.w + 2, ink.h + 2};
+    return {CopyPixels(*line, piece), {piece.x - penX, baseline - piece.y - piece.h}};
+}

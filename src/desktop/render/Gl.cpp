@@ -1,0 +1,141 @@
+#include "desktop/render/Gl.h"
+
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/RunLocal.h"
+
+namespace Gl {
+namespace {
+
+/// In the order of Unit.
+constexpr const char* SamplerNames[] = {"uAtlas",         "uStaticShadows",  "uMovingShadows",
+                                        "uBackdropSunny", "uBackdropShaded", "uBackdropDepth"};
+
+constexpr std::string_view Preamble =
+    "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+
+RunLocal<int> DrawCalls;
+
+std::string FirstLineOfLog(auto getLog, GLuint name) {
+    char log[512] = "";
+    getLog(name, sizeof log, nullptr, log);
+    const std::string text = log;
+    return text.substr(0, text.find('\n'));
+}
+
+/// Returns the compiler's complaint; empty when there is none.
+std::string Compile(GLuint program, GLenum stage, std::initializer_list<std::string_view> pieces) {
+    std::string source(Preamble);
+    for (const std::string_view piece : pieces) source += piece;
+    const char* const text = source.c_str();
+
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    std::string complaint = isCompiled ? "" : FirstLineOfLog(glGetShaderInfoLog, shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return complaint;
+}
+
+}  // namespace
+
+Texture::Texture(Unit unit, GLenum format, PixelSize size, GLint filter) : _Unit(unit) {
+    Select();
+    glBindTexture(GL_TEXTURE_2D, _Object);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Select() const { glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(_Unit)); }
+
+Program::Program(std::initializer_list<std::string_view> vertex, std::initializer_list<std::string_view> fragment)
+    : _Name(glCreateProgram()) {
+    std::string complaint = Compile(_Name, GL_VERTEX_SHADER, vertex) + Compile(_Name, GL_FRAGMENT_SHADER, fragment);
+    glLinkProgram(_Name);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(_Name, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        if (complaint.empty()) complaint = FirstLineOfLog(glGetProgramInfoLog, _Name);
+        glDeleteProgram(_Name);
+        throw std::runtime_error(complaint);
+    }
+
+    glUseProgram(_Name);
+    for (GLint unit = 0; const char* sampler : SamplerNames) glUniform1i(glGetUniformLocation(_Name, sampler), unit++);
+}
+
+void Target::Add(const Renderbuffer& buffer, GLenum attachment, GLenum format, int samples) {
+    Bind();
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _Size.x, _Size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void Target::Attach(GLenum attachment, const Texture& texture) {
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _Framebuffer);
+    glViewport(0, 0, _Size.x, _Size.y);
+}
+
+void Target::Clear(Color color) const {
+    Bind();
+    glClearColor(color.R, color.G, color.B, color.A);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Target::CopyTo(const Target& other, GLbitfield buffers) const { Blit(other._Framebuffer, {0, 0}, buffers); }
+
+void Target::CopyToWindow(PixelSize corner) const { Blit(0, corner, GL_COLOR_BUFFER_BIT); }
+
+void Target::Blit(GLuint framebuffer, PixelSize corner, GLbitfield buffers) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _Framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    const PixelSize end = corner + _Size;
+    glBlitFramebuffer(0, 0, _Size.x, _Size.y, corner.x, corner.y, end.x, end.y, buffers, GL_NEAREST);
+}
+
+std::vector<uint8_t> Target::ReadPixels() const {
+    std::vector<uint8_t> pixels(static_cast<size_t>(_Size.x) * _Size.y * 4);
+    Bind();
+    glReadPixels(0, 0, _Size.x, _Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void SetLayout(GLuint location, std::initializer_list<int> widths, size_t firstRecord, GLuint divisor) {
+    const auto stride = static_cast<GLsizei>(std::accumulate(widths.begin(), widths.end(), 0) * sizeof(float));
+    size_t offset = firstRecord * stride;
+    for (const int width : widths) {
+        glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+        glVertexAttribPointer(location, width, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location++, divisor);
+        offset += width * sizeof(float);
+    }
+}
+
+void DrawTriangles(size_t vertexCount) {
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertexCount));
+    ++*DrawCalls;
+}
+
+void DrawIndexedTriangles(size_t indexCount, size_t instanceCount) {
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instanceCount));
+    ++*DrawCalls;
+}
+
+int TakeDrawCallCount() { return std::exchange(*DrawCalls, 0); }
+
+}  // namespace Gl

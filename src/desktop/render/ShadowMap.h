@@ -1,0 +1,21 @@
+#pragma once
+
+#include "desktop/render/Gl.h"
+
+class MeshList;
+
+/// For each place on the water, the height of the topmost thing between it and the sun.
+class ShadowMap {
+public:
+    ShadowMap(Gl::Unit unit, PixelSize size);
+
+    void Draw(const MeshList& casters, const Gl::Program& program) const;
+    /// Leaves everything in the sun.
+    void Clear() const { _Target.Clear(); }
+    /// Leaves everything in shadow.
+    void Darken() const;
+
+private:
+    Gl::Texture _Depths;
+    Gl::Target _Target;
+};

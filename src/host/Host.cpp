@@ -9,6 +9,8 @@
 #include "host/ads/AdStandIns.h"
 #include "host/cloud/AnalyticsStandIn.h"
 #include "host/cloud/RemoteConfigStandIn.h"
+#include "host/views/DialogStandIns.h"
+#include "host/views/ServiceStandIns.h"
 #include "host/views/WebViewStandIn.h"
 
 void InstallHost(const HostOptions& options) {
@@ -18,6 +20,8 @@ void InstallHost(const HostOptions& options) {
     InstallFileSystemClass(java);
     InstallLocaleClass(java, options.Locale);
     InstallPackParserClass(java);
+    InstallDialogClasses(java);
+    InstallServiceClasses(java);
     InstallWebViewClass(java, options.OpenBrowser);
     AdStandIns::Install(java, options.AdMobHasOwnThread);
 

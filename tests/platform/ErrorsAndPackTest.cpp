@@ -1,0 +1,147 @@
+#include <filesystem>
+
+#include "engine/java/JavaRuntime.h"
+#include "host/Host.h"
+#include "platform/config/PelmorShippedConfigManager.h"
+#include "platform/config/XLSHelper.h"
+#include "platform/errors/PelmorErrorHandler.h"
+#include "support/AnalyticsFile.h"
+#include "support/EngineTest.h"
+#include "support/JavaCalls.h"
+
+using namespace PelmorErrorHandler;
+using namespace PelmorShippedConfigManager;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string AlertClass = "com.pelmor.pelmorutilities.PelmorAndroidAlert";
+
+class ErrorReports : public EngineTest {
+protected:
+    ErrorReports() { InstallHost(); }
+
+    void Load(std::string_view codes) {
+        WriteContent("resources/Config/ErrorCodes.txt", codes);
+        Initialize();
+    }
+
+    JavaCalls Alerts{AlertClass, {"ShowAlert"}};
+};
+
+TEST_F(ErrorReports, AnAlertShowsTheCodesTextOrItsGroupsOrTheDefault) {
+    Load("// 7: a comment\r\n\r\n0: Oops\r\n100: Setup\n10000: No {0}\\nhere\n10001: Missing\n");
+    ContinueError(10001);
+    ContinueError(10004, "pack");
+    FatalError(777);
+    EXPECT_EQ(Alerts.Take(), (Texts{"ShowAlert(\"Setup\", \"Missing\n\nError Code: 10001\", \"OK\", true)",
+                                    "ShowAlert(\"Setup\", \"No pack\nhere\n\nError Code: 10004\", \"OK\", true)",
+                                    "ShowAlert(\"ERROR\", \"Oops\n\nError Code: 777\", \"\", false)"}));
+    EXPECT_EQ(Hardware.Log.Errors(), (Texts{"[ErrorHandler]-ERR -ContinueError Code:(10001) Msg:(Missing)",
+                                            "[ErrorHandler]-ERR -ContinueError Code:(10004) Msg:(No pack\nhere)",
+                                            "[ErrorHandler]-ERR -FatalError Code:(777) Msg:(Oops)"}));
+    EXPECT_EQ(ReadAnalytics(Hardware.Facts.PersistentDataFolder), Texts{"FatalError Code#777"});
+}
+
+TEST_F(ErrorReports, OnlyARealCycleOfReferencesIsRecursion) {
+    Load("1: a\n2: <1><1>\n3: <2> <1> <x> <> <99999999999>\n4: four <5>\n5: five <4>\n700: group <701>\n");
+    EXPECT_EQ(GetErrorString(3), "aa a <x> <> <99999999999>");
+    EXPECT_EQ(Hardware.Log.Errors(), Texts());
+
+    EXPECT_EQ(GetErrorString(4), "four five <4>");
+    EXPECT_EQ(GetErrorString(702), "group <701>");
+    EXPECT_EQ(Hardware.Log.Count("Infinite recursion in nested error string"), 2);
+}
+
+TEST_F(ErrorReports, FaultyLinesAreReportedAndLeftOut) {
+    Initialize();
+    EXPECT_TRUE(Logged("Error code config file not found"));
+    Load("1 no separator\nx: no number\n2: two: pieces\n3: old\n3: new\n");
+    EXPECT_EQ(Hardware.Log.Count("Invalid error line format"), 3);
+    EXPECT_TRUE(Logged("Duplicate error code in config: 3"));
+    EXPECT_EQ(GetErrorString(3), "new");
+    EXPECT_EQ(GetErrorString(2), "");
+    EXPECT_TRUE(Logged("No default error string found"));
+}
+
+TEST_F(ErrorReports, EveryShippedTextIsSound) {
+    UseShippedContent();
+    Initialize();
+    for (int code = 0; code < ShippedConfigErrors + 100; ++code)
+        EXPECT_EQ(GetErrorString(code).find('<'), std::string::npos);
+    EXPECT_EQ(Hardware.Log.Errors(), Texts());
+}
+
+class ConfigurationPack : public EngineTest {
+protected:
+    /// Unpacks in a run of its own, and answers the error code that is stored, or 0.
+    int Unpack(
+        std::optional<std::string_view> pack, const std::function<void()>& prepare = [] {}) {
+        RestartEngine();
+        InstallHost();
+        if (pack) WriteContent("resources/GameConfig/config.txt", *pack);
+        prepare();
+        int completions = 0;
+        UnpackConfigFiles([&] { ++completions; });
+        RunFrames();
+        EXPECT_EQ(completions, 1);
+
+        JavaCalls alerts(AlertClass, {"ShowAlert"});
+        CheckForErrors();
+        const Texts shown = alerts.Take();
+        return shown.empty() ? 0 : std::stoi(shown[0].substr(shown[0].rfind(": ") + 1));
+    }
+
+    int UnpackWithReply(const std::string& reply) {
+        return Unpack("=== unused", [&] {
+            JavaRuntime::Current().DefineClass(ParserClass).Define("ParseList", [&](const std::string&) {
+                JavaRuntime::Current().SendMessage("PelmorXLSHelper", "OnParseListComplete", reply);
+            });
+        });
+    }
+
+    const std::string ParserClass = "com.pelmor.pelmorutilities.PelmorXLSHelper";
+};
+
+TEST_F(ConfigurationPack, ItsFilesReplaceThoseOfTheLastRun) {
+    WriteTestFile(DataPath("Config/stale.txt"), "old");
+    EXPECT_EQ(Unpack("# comment\n\n=== a.json\n{\"é\": 1}\n# kept\n=== empty\r\n=== sub/../sub/b\nlast"), 0);
+    EXPECT_EQ(LoadConfigFile("a.json"), "{\"é\": 1}\n# kept\n");
+    EXPECT_EQ(LoadConfigFile("sub/b"), "last");
+    EXPECT_TRUE(std::filesystem::exists(DataPath("Config/empty")));
+    EXPECT_FALSE(std::filesystem::exists(DataPath("Config/stale.txt")));
+
+    std::string whole;
+    Pelmor::Utilities::XLSHelper::Instance().Parse("=== a\n1", [&](const std::string& text) { whole = text; });
+    RunFrames();
+    EXPECT_EQ(whole, R"({"a":"1"})");
+}
+
+TEST_F(ConfigurationPack, NoNameLeadsOutOfTheCacheFolder) {
+    for (const std::string& name :
+         Texts{"../out", "..\\out", "a/../../out", DataPath("out"), "..", ".", "", std::string("..\0x", 4)}) {
+        EXPECT_EQ(Unpack("=== " + name + "\ndata"), ShippedConfigCorruptError) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataPath("out")));
+}
+
+TEST_F(ConfigurationPack, EveryFailureIsStoredAndStillCompletes) {
+    EXPECT_EQ(Unpack(std::nullopt), ShippedConfigLoadFailedError);
+    EXPECT_EQ(Unpack(""), ShippedConfigLoadFailedError);
+    EXPECT_EQ(Unpack("stray text\n=== a\n"), ShippedConfigParseFailedError);
+    EXPECT_EQ(Unpack("=== a\n", [&] { JavaRuntime::Current().RemoveClass(ParserClass); }),
+              ShippedConfigParseFailedError);
+    EXPECT_EQ(Unpack("=== a\n=== a/below\n=== b\n"), ShippedConfigWriteCacheUnhandledError);
+    EXPECT_FALSE(std::filesystem::exists(DataPath("Config/b")));
+
+    for (const char* reply : {"{}", R"([{"name": "a")"})
+        EXPECT_EQ(UnpackWithReply(reply), ShippedConfigParseFailedError);
+    for (const char* reply : {"[null]", R"(["{\"name\":"])", R"([{"name": "a", "data": "1"}, {"name": "b"}])"}) {
+        EXPECT_EQ(UnpackWithReply(reply), ShippedConfigCorruptError) << reply;
+    }
+    EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "1");
+    EXPECT_EQ(LoadConfigFile("a"), "");
+}
+
+}  // namespace

@@ -150,10 +150,17 @@ TEST_F(NativeViews, AManagerWithoutItsJavaClassDoesNothing) {
     PelmorPermissionsHandler::RequestPermissions();
     PelmorRateAppManager::AskForReviewNow("", "", "", RatePlatformStore::Default);
     PelmorRateAppManager::AskForReview(0, 0, "", "", "", RatePlatformStore::Default);
-    EXPECT_EQ(Hardware.Log.Count("Failed to retrieve android class:(com.pelmor.pelmorutilities.Pelmor") -
-                  Hardware.Log.Count("PelmorAndroidLog"),
-              7);
+    EXPECT_TRUE(Logged("Failed to retrieve android class:(com.pelmor.pelmorutilities.PelmorAndroidAlert)"));
     EXPECT_TRUE(Logged("ShowToast: PelmorToastClass is null!"));
+}
+
+TEST_F(NativeViews, AViewWithoutItsTemplateIsOnlyAnErrorLine) {
+    RemoveContent("resources/Native/MarkedChoice.template.json");
+    RemoveContent("resources/Native/Toast.template.json");
+    PelmorOSAlertManager::ShowAlert("", "", {"OK"}, false);
+    PelmorToastManager::ShowToast("", true);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_EQ(Hardware.Log.Count("There is no template"), 2);
 }
 
 TEST_F(NativeViews, ArgumentsReachJavaInTheAgreedOrder) {

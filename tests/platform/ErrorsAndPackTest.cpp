@@ -26,16 +26,15 @@ protected:
         WriteContent("resources/Config/ErrorCodes.txt", codes);
         Initialize();
     }
-
-    JavaCalls Alerts{AlertClass, {"ShowAlert"}};
 };
 
 TEST_F(ErrorReports, AnAlertShowsTheCodesTextOrItsGroupsOrTheDefault) {
+    JavaCalls alerts(AlertClass, {"ShowAlert"});
     Load("// 7: a comment\r\n\r\n0: Oops\r\n100: Setup\n10000: No {0}\\nhere\n10001: Missing\n");
     ContinueError(10001);
     ContinueError(10004, "pack");
     FatalError(777);
-    EXPECT_EQ(Alerts.Take(), (Texts{"ShowAlert(\"Setup\", \"Missing\n\nError Code: 10001\", \"OK\", true)",
+    EXPECT_EQ(alerts.Take(), (Texts{"ShowAlert(\"Setup\", \"Missing\n\nError Code: 10001\", \"OK\", true)",
                                     "ShowAlert(\"Setup\", \"No pack\nhere\n\nError Code: 10004\", \"OK\", true)",
                                     "ShowAlert(\"ERROR\", \"Oops\n\nError Code: 777\", \"\", false)"}));
     EXPECT_EQ(Hardware.Log.Errors(), (Texts{"[ErrorHandler]-ERR -ContinueError Code:(10001) Msg:(Missing)",

@@ -1,5 +1,6 @@
 #include "host/views/DialogStandIns.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/RunLocal.h"
 #include "engine/java/JavaRuntime.h"
 #include "engine/records/RecordJson.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::string_view FieldSeparator = "<!--!>";
 constexpr size_t MaxAlertButtons = 3;
+constexpr float MaxToastHeight = 400;
+constexpr float ShortSeconds = 2;
+constexpr float LongSeconds = 3.5f;
 
 std::vector<std::string> ButtonLabels(std::string_view joined) {
     std::vector<std::string> labels;
@@ -59,11 +63,11 @@ void DismissActivityView(bool /*animated*/) {
 void ShowActivityProgressDialog(const std::string& title, const std::string& message, float backgroundAlpha,
                                 bool animated, bool userCancelable) {
     DismissActivityView(animated);
-    *_ProgressDialog = &NativeDialog::Show({.Title = title,
-                                            .Message = message,
-                                            .ShowsProgress = true,
-                                            .BackdropAlpha = backgroundAlpha,
-                                            .IsCancelable = userCancelable});
+    *_ProgressDialog = NativeDialog::Show({.Title = title,
+                                           .Message = message,
+                                           .ShowsProgress = true,
+                                           .BackdropAlpha = backgroundAlpha,
+                                           .IsCancelable = userCancelable});
 }
 
 class Toast : public Component {
@@ -77,13 +81,13 @@ public:
 RunLocal<Ref<GameObject>> _Toast;
 
 void ShowToast(const std::string& message, bool isLong) {
-    constexpr float MaxHeight = 400, ShortSeconds = 2, LongSeconds = 3.5f;
     if (GameObject* earlier = *_Toast) earlier->DestroyImmediately();
-    GameObject& view = NativeView::Instantiate("Toast");
-    *_Toast = &view;
-    NativeView::ShowText(view, "Plate/Message", message, MaxHeight);
-    auto& toast = view.AddComponent<Toast>();
-    toast.StartRoutine(toast.Linger(isLong ? LongSeconds : ShortSeconds));
+    Console::Guard("a toast", [&] {
+        auto& toast = NativeView::Instantiate("Toast").AddComponent<Toast>();
+        *_Toast = &toast.Object();
+        toast.StartRoutine(toast.Linger(isLong ? LongSeconds : ShortSeconds));
+        NativeView::ShowText(toast.Object(), "Plate/Message", message, MaxToastHeight);
+    });
 }
 
 }  // namespace

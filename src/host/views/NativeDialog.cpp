@@ -1,5 +1,6 @@
 #include "host/views/NativeDialog.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/device/Input.h"
 #include "engine/ui/Controls.h"
@@ -21,10 +22,17 @@ constexpr double SweepRadiansPerSecond = 4;
 
 }  // namespace
 
-NativeDialog& NativeDialog::Show(Content content) {
-    auto& dialog = Instantiate("Dialog").AddComponent<NativeDialog>(std::move(content));
-    dialog.Build();
-    return dialog;
+NativeDialog* NativeDialog::Show(Content content) {
+    NativeDialog* dialog = nullptr;
+    try {
+        dialog = &Instantiate("Dialog").AddComponent<NativeDialog>(std::move(content));
+        dialog->Build();
+        return dialog;
+    } catch (const JavaError& error) {
+        Console::Error(error.what());
+        if (dialog) dialog->Close();
+        return nullptr;
+    }
 }
 
 void NativeDialog::Close() {

@@ -27,7 +27,8 @@ public:
         std::function<void(std::optional<size_t>)> OnAnswer;
     };
 
-    static NativeDialog& Show(Content content);
+    /// None, with an error line, when its templates are missing or faulty.
+    static NativeDialog* Show(Content content);
     /// Without an answer.
     void Close();
 

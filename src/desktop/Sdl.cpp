@@ -16,11 +16,16 @@ void ThrowSdlError(std::string_view failure) {
     throw std::runtime_error(fmt::format("{} ({})", failure, SDL_GetError()));
 }
 
+SdlSurface SurfaceOver(Texture& texture) {
+    return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(texture.Pixels.data(), texture.Width, texture.Height, 32,
+                                                         texture.Width * Texture::BytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+}
+
 Texture CopyPixels(SDL_Surface& surface, SDL_Rect piece) {
     Texture texture(piece.w, piece.h);
-    const SdlSurface copy(SDL_CreateRGBSurfaceWithFormatFrom(texture.Pixels.data(), piece.w, piece.h, 32,
-                                                             piece.w * Texture::BytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(&surface, &piece, copy.get(), nullptr) != 0) ThrowSdlError("a picture cannot be copied");
+    if (SDL_BlitSurface(&surface, &piece, SurfaceOver(texture).get(), nullptr) != 0) {
+        ThrowSdlError("a picture cannot be copied");
+    }
     return texture;
 }

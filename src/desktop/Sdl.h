@@ -29,5 +29,7 @@ private:
 /// Throws "<failure> (<SDL's reason>)".
 [[noreturn]] void ThrowSdlError(std::string_view failure);
 
+/// A surface that shares the texture's pixels.
+SdlSurface SurfaceOver(Texture& texture);
 /// The pixels of a piece of the surface, which is clear wherever it lies outside.
 Texture CopyPixels(SDL_Surface& surface, SDL_Rect piece);

@@ -53,10 +53,12 @@ SDL_Rect InkOf(const SDL_Surface& surface) {
 struct Typeface::Face {
     explicit Face(FontWeight weight) : Measuring(Open(weight)), Drawing(Open(weight)) {}
 
-    int WidthOf(const std::string& text, bool isKerned) const {
+    /// Set between two bars, so that ink which hangs over either end doesn't count.
+    int WidthOf(std::initializer_list<char32_t> characters) const {
+        std::string text = "|";
+        for (const char32_t character : characters) Utf8::Append(text, character);
         int width = 0;
-        TTF_SetFontKerning(Measuring.get(), isKerned);
-        TTF_SizeUTF8(Measuring.get(), text.c_str(), &width, nullptr);
+        TTF_SizeUTF8(Measuring.get(), (text + "|").c_str(), &width, nullptr);
         return width;
     }
 
@@ -90,10 +92,8 @@ float Typeface::Kerning(char32_t previous, char32_t character, FontWeight weight
     const auto [entry, isNew] = face.Kernings.try_emplace({previous, character});
     if (isNew) {
         // The font keeps its kerning in a table that SDL_ttf reads only when it sets a whole text.
-        std::string pair;
-        Utf8::Append(pair, previous);
-        Utf8::Append(pair, character);
-        entry->second = InFontSizes(face.WidthOf(pair, true) - face.WidthOf(pair, false));
+        const int apart = face.WidthOf({previous}) + face.WidthOf({character}) - face.WidthOf({});
+        entry->second = InFontSizes(face.WidthOf({previous, character}) - apart);
     }
     return entry->second;
 }

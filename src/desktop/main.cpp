@@ -1,0 +1,83 @@
+#include <cstdio>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "app/Application.h"
+#include "desktop/Folders.h"
+#include "desktop/Options.h"
+#include "desktop/device/CurlWebClient.h"
+#include "desktop/device/Loudspeaker.h"
+#include "desktop/device/StandardErrorLog.h"
+#include "desktop/device/SystemClock.h"
+#include "desktop/device/Typeface.h"
+#include "desktop/window/FramePacer.h"
+#include "desktop/window/GameWindow.h"
+#include "engine/Engine.h"
+#include "engine/device/Input.h"
+#include "host/Host.h"
+
+namespace {
+
+HostOptions HostFor(const Options& options) {
+    return {.ConfigSource = options.Config.value_or(""),
+            .Locale = UserLocale(),
+            .OpenBrowser = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; },
+            .AdMobHasOwnThread = true};
+}
+
+/// Returns the program's exit status.
+int RunFrames(Engine& engine, GameWindow& window) {
+    FramePacer pacer(FramePacer::Clock::now());
+    while (!window.IsQuitRequested() && !engine.RequestedExitStatus()) {
+        window.TakeEvents();
+        engine.Frame(pacer.BeginFrame(FramePacer::Clock::now()));
+        window.Draw();
+        std::this_thread::sleep_until(pacer.ScheduleNext(engine.GetDevice().Screen.TargetFrameRate));
+    }
+    engine.NotifyQuit();
+    return engine.RequestedExitStatus().value_or(EXIT_SUCCESS);
+}
+
+int Play(const Options& options) {
+    DeviceFacts facts{.ContentFolder = FindContentFolder()};
+    if (!options.DataFolder) facts.PersistentDataFolder = DefaultDataFolder();
+    Typeface typeface;
+    GameWindow window(typeface);
+
+    const PixelSize size = GameWindow::DefaultScreenSize();
+    DeviceScreen screen{.Width = size.x, .Height = size.y};
+    options.ApplyTo(screen, facts);
+    facts.UniqueIdentifier = LoadDeviceIdentifier(facts.PersistentDataFolder);
+
+    Input controls;
+    SystemClock clock;
+    CurlWebClient web;
+    StandardErrorLog log(options.Verbose);
+    Loudspeaker loudspeaker(log);
+    Device device{screen, facts, controls, clock, loudspeaker, web, typeface, log};
+
+    Engine engine(device);
+    window.BackgroundChanged.Add([&](bool isInBackground) {
+        loudspeaker.SetMuted(isInBackground);
+        engine.NotifyPause(isInBackground);
+    });
+    InstallHost(HostFor(options));
+    StartApplication();
+    window.Show();
+    return RunFrames(engine, window);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        const Options options = Options::Parse(Program::Game, {argv + 1, argv + argc});
+        if (!options.Answer) return Play(options);
+        fmt::print("{}", *options.Answer);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tideline: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -18,7 +18,8 @@ void ThrowSdlError(std::string_view failure) {
 
 SdlSurface SurfaceOver(Texture& texture) {
     return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(texture.Pixels.data(), texture.Width, texture.Height, 32,
-                                                         texture.Width * Texture::BytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+                                                         texture.Width * Texture::BytesPerPixel,
+                                                         SDL_PIXELFORMAT_RGBA32));
 }
 
 Texture CopyPixels(SDL_Surface& surface, SDL_Rect piece) {

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "desktop/Options.h"
+#include "desktop/Process.h"
+#include "desktop/device/CurlWebClient.h"
+#include "desktop/device/Typeface.h"
+#include "desktop/window/FramePacer.h"
+#include "desktop/window/InputEvents.h"
+#include "engine/device/MemoryDevice.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Answer = LoopbackServer::Answer;
+using Arguments = std::vector<const char*>;
+
+TEST(Options, DescribeTheDevice) {
+    const Options options =
+        Options::Parse(Program::Driver, Arguments{"--size", "720x1280", "--offline", "--data-dir", "saves", "--config",
+                                                  "a.json", "--seed", "-7", "--verbose"});
+    MemoryDevice device;
+    options.ApplyTo(device.Screen, device.Facts);
+    EXPECT_EQ(device.Screen.Size(), Vector2(720, 1280));
+    EXPECT_EQ(device.Facts.PersistentDataFolder, "saves");
+    EXPECT_EQ(device.Facts.Reachability, NetworkReachability::NotReachable);
+    EXPECT_EQ(options.Config, "a.json");
+    EXPECT_EQ(options.Seed, -7);
+    EXPECT_TRUE(options.Verbose);
+    EXPECT_FALSE(options.Answer);
+}
+
+TEST(Options, RefuseWhatTheyDoNotUnderstand) {
+    const Arguments cases[] = {{"--sise"},
+                               {"play"},
+                               {"--config"},
+                               {"--data-dir", ""},
+                               {"--size", "540"},
+                               {"--size", "540x"},
+                               {"--size", "0x960"},
+                               {"--size", "540x960x2"},
+                               {"--size", "99999999999x960"},
+                               {"--seed", "1"}};
+    for (const Arguments& arguments : cases) {
+        EXPECT_THROW(Options::Parse(Program::Game, arguments), std::runtime_error) << arguments.back();
+    }
+    EXPECT_THROW(Options::Parse(Program::Driver, Arguments{"--seed", "1.5"}), std::runtime_error);
+}
+
+WebReply Fetch(const WebRequest& request) {
+    const std::unique_ptr<WebTransfer> transfer = CurlWebClient().Send(request);
+    EXPECT_TRUE(Eventually([&] { return transfer->IsDone(); }));
+    return transfer->Reply();
+}
+
+TEST(CurlWebClient, SendsEveryMethodAndFollowsRedirects) {
+    const LoopbackServer server([](const LoopbackServer::Request& request) {
+        if (request.Path == "/old") return Answer::Redirect("/new");
+        return Answer::Reply(request.Method + " " + request.Path + " " + request.Body, 404);
+    });
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"GET", "/old", "GET /new "},
+                                                                       {"POST", "/a", "POST /a cargo"},
+                                                                       {"PUT", "/a", "PUT /a cargo"},
+                                                                       {"DELETE", "/a", "DELETE /a "},
+                                                                       {"HEAD", "/a", ""}};
+    for (const auto& [method, path, text] : cases) {
+        const WebReply reply = Fetch({.Url = server.Url(path), .Method = method, .Body = "cargo"});
+        EXPECT_EQ(std::tie(reply.Status, reply.Text, reply.Error), std::tuple(404, text, ""));
+    }
+}
+
+TEST(CurlWebClient, FailsRatherThanGoBeyondItsLimits) {
+    const LoopbackServer silent(Answer::Never()), endless(Answer::Redirect("/")), tenBytes(Answer::Reply("0123456789"));
+    const LoopbackServer toFtp(Answer::Redirect("ftp://127.0.0.1/"));
+    const std::pair<WebRequest, const char*> cases[] = {
+        {{.Url = silent.Url(), .TimeoutSeconds = 0.05f}, "timed out"},
+        {{.Url = endless.Url()}, "redirects"},
+        {{.Url = tenBytes.Url(), .MaxReplyBytes = 9}, "longer than 9 bytes"},
+        {{.Url = toFtp.Url()}, "\"ftp\""},
+        {{.Url = tenBytes.Url(), .Headers = {{"Name", "a\r\nSmuggled: b"}}}, "line break"}};
+    for (const auto& [request, reason] : cases) {
+        const WebReply reply = Fetch(request);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, reason, reply.Error);
+        EXPECT_EQ(reply.Text, "");
+    }
+    EXPECT_EQ(Fetch({.Url = tenBytes.Url(), .MaxReplyBytes = 10}).Text, "0123456789");
+}
+
+TEST(CurlWebClient, RefusesACertificateThatNobodyVouchesFor) {
+    const TemporaryFolder folder;
+    const std::string key = folder.Path() + "/key", certificate = folder.Path() + "/certificate";
+    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                       key, "-out", certificate})
+                  .Wait(),
+              0);
+    const Process server({"openssl", "s_server", "-accept", "127.0.0.1:0", "-www", "-key", key, "-cert", certificate});
+    ASSERT_TRUE(Eventually([&] { return server.Output().find("127.0.0.1:") != std::string::npos; }));
+    const std::string said = server.Output();
+
+    const WebReply reply =
+        Fetch({.Url = "https://127.0.0.1:" + std::to_string(std::stoi(said.substr(said.rfind(':') + 1)))});
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "certificate", reply.Error);
+}
+
+TEST(Typeface, MeasuresAndKerns) {
+    Typeface typeface;
+    EXPECT_GT(typeface.Advance('W', FontWeight::Bold), 2 * typeface.Advance('i', FontWeight::Bold));
+    EXPECT_LT(typeface.Kerning('A', 'V', FontWeight::Bold), -0.01f);
+    EXPECT_NEAR(typeface.Kerning('H', 'H', FontWeight::Bold), 0, 0.003f);
+}
+
+TEST(FramePacer, HoldsTheRateOnAnyDisplay) {
+    for (const int refreshRate : {60, 75, 144, 1000}) {
+        const FramePacer::Clock::time_point start;
+        const auto refresh = FramePacer::Clock::duration(1s) / refreshRate;
+        FramePacer pacer(start);
+        int frames = 0;
+        for (auto now = start; now < start + 10s; ++frames) {
+            pacer.BeginFrame(now);
+            const auto shown = start + ((now - start + 3ms) / refresh + 1) * refresh;
+            now = std::max(shown, pacer.ScheduleNext(60));
+        }
+        EXPECT_NEAR(frames, 600, 1) << refreshRate;
+    }
+}
+
+TEST(FramePacer, NeitherLeapsNorRushesAfterAStall) {
+    const FramePacer::Clock::time_point start;
+    FramePacer pacer(start);
+    EXPECT_FLOAT_EQ(pacer.BeginFrame(start + 5s), 0.1f);
+    EXPECT_EQ(pacer.ScheduleNext(50), start + 5s + 20ms);
+    EXPECT_FLOAT_EQ(pacer.BeginFrame(start + 5s + 20ms), 0.02f);
+}
+
+TEST(InputEvents, AFingerAndTheLeftButtonAreTouchesOnTheLetterboxedScreen) {
+    const Letterbox halfSize{.Screen = {540, 960}, .Window = {1000, 480}};
+    const std::pair<SDL_Event, SDL_Event> taps[] = {
+        {{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 500, .y = 120}},
+         {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 0, .y = 480}}},
+        {{.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}}, {.tfinger = {.type = SDL_FINGERUP, .y = 1}}}};
+    for (const auto& [press, release] : taps) {
+        Input input;
+        ReportInputEvent(press, halfSize, input);
+        ReportInputEvent(release, halfSize, input);
+        for (const auto& expected : {std::pair(TouchPhase::Began, Vector2(270, 720)), {TouchPhase::Ended, {-730, 0}}}) {
+            input.BeginFrame();
+            ASSERT_EQ(input.Touches().size(), 1u);
+            EXPECT_EQ(std::pair(input.Touches()[0].Phase, input.Touches()[0].Position), expected);
+        }
+    }
+}
+
+}  // namespace

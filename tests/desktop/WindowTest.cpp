@@ -1,0 +1,157 @@
+#include <csignal>
+#include <filesystem>
+
+#include "desktop/Pixels.h"
+#include "desktop/VirtualDesktop.h"
+#include "drive/DrivenGame.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchRouter.h"
+#include "host/Host.h"
+#include "support/DeviceTest.h"
+
+namespace {
+
+size_t CountOf(std::string_view piece, const std::string& text) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
+
+TEST(Startup, WhatStandsInTheWayIsSaidInOneLine) {
+    const TemporaryFolder folder;
+    const std::string strayCopy = folder.Path() + "/tideline";
+    std::filesystem::copy_file(TIDELINE_GAME, strayCopy);
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{TIDELINE_GAME, "--fullscreen"}, "unknown option '--fullscreen'"},
+        {{strayCopy}, "content is missing"},
+        {{TIDELINE_GAME}, "no display"},
+        {{"DISPLAY=:65000", TIDELINE_GAME}, "display cannot be opened"},
+        {{"SDL_VIDEODRIVER=dummy", TIDELINE_GAME}, "OpenGL ES 3.0 is not available"}};
+    for (auto [command, reason] : cases) {
+        command.insert(command.begin(), {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "HOME=" + folder.Path()});
+        Process game(command);
+        EXPECT_EQ(game.Wait(), 1) << reason;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, reason, game.Errors());
+        EXPECT_EQ(CountOf("\n", game.Errors()), 1u) << game.Errors();
+    }
+}
+
+/// The real program in a real window, watched through its picture and its analytics.
+class WindowTest : public DeviceTest {
+protected:
+    static constexpr Vector2 ScreenSize{540, 960};
+
+    /// Learns where the buttons are from a game without a window.
+    WindowTest() {
+        UseShippedContent();
+        DrivenGame rehearsal(Hardware, Hardware.Log, {}, 1);
+        for (const auto& [screen, button] :
+             {std::pair("MainMenu", "Play"), {"GameSim", "Pause"}, {"Pause", "Resume"}}) {
+            rehearsal.RunUntilScreen(screen);
+            rehearsal.RunFrames(30);
+            for (const UI::Button* found : UI::PressableButtons()) {
+                Buttons[found->Object().Name()] = FlipVertically(UI::ScreenRectOf(found->Object()).Center());
+            }
+            rehearsal.Tap(button);
+        }
+    }
+
+    void Launch(const std::string& audioDriver) {
+        Game.emplace(std::vector<std::string>{"DISPLAY=" + Desktop.Name(), "SDL_VIDEODRIVER=x11",
+                                              "SDL_AUDIODRIVER=" + audioDriver, "XDG_DATA_HOME=" + Folder.Path(),
+                                              TIDELINE_GAME, "--size", "540x960"});
+        ASSERT_TRUE(Desktop.WaitForWindow() && Reports("MainMenu")) << Game->Errors();
+    }
+
+    size_t TimesReported(std::string_view text) const {
+        return CountOf(text, ReadTestFile(Folder.Path() + "/tideline/analytics.jsonl"));
+    }
+    bool Reports(std::string_view text, size_t times = 1) const {
+        return Eventually([&] { return TimesReported(text) >= times; });
+    }
+
+    /// The middle of a patch of white, as only a boat can make in the open water of the empty harbour.
+    static std::optional<Vector2> FindBoat(const Texture& empty, const Texture& now) {
+        const auto isHull = [&](Vector2 point) {
+            const Color was = PixelAt(empty, point);
+            return was.R < 0.3f && was.B > 0.5f && Difference(PixelAt(now, point), Color::White()) < 0.12f;
+        };
+        constexpr int Margin = 80, Patch = 40;
+        for (int top = Margin; top + Patch < ScreenSize.y - Margin; top += Patch / 2) {
+            for (int left = Margin; left + Patch < ScreenSize.x - Margin; left += Patch / 2) {
+                Vector3 sum;
+                for (int i = 0; i < Patch * Patch; ++i) {
+                    const Vector2 point(left + i % Patch, top + i / Patch);
+                    if (isHull(point)) sum += Vector3(point, 1);
+                }
+                if (sum.z > 150) return Vector2(sum) / sum.z;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Drags from a boat, if there is one, and tells whether its route then lies under the pointer.
+    bool TryDrawingARoute(const Texture& empty) {
+        const std::optional<Vector2> boat = FindBoat(empty, Desktop.Screenshot());
+        if (!boat) return false;
+        const Vector2 target = *boat + Normalized(ScreenSize * 0.5f - *boat) * 120.0f;
+        Desktop.MoveMouse(*boat, "mousedown");
+        bool isDrawn = false;
+        for (int step = 1; step <= 30 && !isDrawn; ++step) {
+            Desktop.MoveMouse(Lerp(*boat, target, static_cast<float>(step) / 6));
+            const Texture now = Desktop.Screenshot();
+            const auto isPainted = [&](float along) { return PixelAt(now, Lerp(*boat, target, along)).R > 0.7f; };
+            isDrawn = isPainted(0.5f) && isPainted(0.65f) && isPainted(0.8f);
+        }
+        Desktop.MoveMouse(target, "mouseup");
+        return isDrawn;
+    }
+
+    std::map<std::string, Vector2> Buttons;
+    VirtualDesktop Desktop;
+    std::optional<Process> Game;
+};
+
+TEST_F(WindowTest, APlayerDrawsARoutePausesAndClosesTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(Launch("dummy"));
+    Desktop.MoveMouse(Buttons.at("Play"), "click");
+    ASSERT_TRUE(Reports("GameSim"));
+    const Texture empty = Desktop.Screenshot();
+    ASSERT_TRUE(Eventually([&] { return TryDrawingARoute(empty); }));
+
+    Desktop.MoveMouse(Buttons.at("Pause"), "click");
+    EXPECT_TRUE(Reports("\"Pause\""));
+    Desktop.Close();
+    EXPECT_EQ(Game->Wait(), 0);
+    EXPECT_EQ(Game->Errors(), "");
+}
+
+TEST_F(WindowTest, AResizedWindowTakesClicksAndLosingTheFocusPausesTheGame) {
+    ASSERT_NO_FATAL_FAILURE(Launch("dummy"));
+    Desktop.Resize(1000, 480);
+    ASSERT_TRUE(Eventually([&] {
+        const Texture now = Desktop.Screenshot();
+        return PixelAt(now, {360, 240}) == Color::Black() && PixelAt(now, {630, 240}) != Color::Black();
+    }));
+    Desktop.MoveMouse(Buttons.at("Play") * 0.5f + Vector2(365, 0), "click");
+    ASSERT_TRUE(Reports("GameSim"));
+
+    Desktop.SetFocus(false);
+    EXPECT_TRUE(Reports("ApplicationPause") && Reports("\"Pause\""));
+    Desktop.SetFocus(true);
+    EXPECT_TRUE(Reports("ApplicationResume"));
+    Game->Signal(SIGINT);
+    EXPECT_EQ(Game->Wait(), 0);
+}
+
+TEST_F(WindowTest, ItPlaysWithoutASoundDeviceAndQuitsOnSigterm) {
+    ASSERT_NO_FATAL_FAILURE(Launch("none"));
+    Game->Signal(SIGTERM);
+    EXPECT_EQ(Game->Wait(), 0);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "no sound device", Game->Errors());
+    EXPECT_EQ(CountOf("\n", Game->Errors()), 1u) << Game->Errors();
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <filesystem>
+
+#include "app/save/PlayerManager.h"
+#include "app/save/PreferenceManager.h"
+#include "app/save/RecordManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class SaveDataTest : public EngineTest {
+protected:
+    SaveDataTest() { Start(); }
+
+    void Start() {
+        RestartEngine();
+        PlayerManager::Initialize();
+        PreferenceManager::Initialize();
+        RecordManager::Initialize();
+    }
+};
+
+TEST_F(SaveDataTest, TheFilesKeepTheirFormatAndAreReadAtTheNextStart) {
+    PlayerManager::SetActivePlayer(PlayerManager::CreatePlayer("Åse"));
+    PreferenceManager::GetPlayer(1)->SoundEnabled = false;
+    RecordManager::UpdateRecords(3, 1, 12, 2, 1);
+    ASSERT_TRUE(PlayerManager::Save() && PreferenceManager::Save() && RecordManager::Save());
+
+    EXPECT_EQ(ReadTestFile(DataPath("Data/Player.data")), R"({"Players":[{"UniqueID":1,"Name":"Åse"}],"ActiveID":1})");
+    EXPECT_EQ(ReadTestFile(DataPath("Data/prefs.data")),
+              R"({"PlayerPrefs":[{"UniqueID":1,"SoundEnabled":false,"MusicVolume":0.75,"EffectsVolume":0.75,)"
+              R"("FastForwardSpeed":1.5,"HighQuality":true,"Options":151}]})");
+    EXPECT_EQ(ReadTestFile(DataPath("Data/record.data")),
+              R"({"LevelRecords":[{"levelId":3,"playerId":1,"lifetimePlayCount":1,"lifetimeCargo":12,"maxCargo":12,)"
+              R"("lifetimePirateKills":2,"lifetimeMonsterKills":1,"serverCopyNeedsUpdate":true,"serverUpdateId":0}]})");
+
+    Start();
+    ASSERT_TRUE(PlayerManager::Load() && PreferenceManager::Load() && RecordManager::Load());
+    EXPECT_EQ(PlayerManager::GetActivePlayer()->Name, "Åse");
+    EXPECT_FALSE(PreferenceManager::GetPlayer(1)->SoundEnabled);
+    EXPECT_TRUE(PreferenceManager::GetPlayer(2)->SoundEnabled);
+    EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(3, 1), 12);
+}
+
+TEST_F(SaveDataTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+    const std::pair<const char*, const char*> cases[] = {{R"({"LevelRecords":[{"maxCargo":9)", ".damaged"},
+                                                         {R"({"LevelRecords":7})", ".damaged2"},
+                                                         {"[]", ".damaged3"},
+                                                         {"null", ".damaged4"}};
+    const std::string path = DataPath("Data/record.data");
+    for (const auto& [text, suffix] : cases) {
+        WriteTestFile(path, text);
+        Start();
+        EXPECT_FALSE(RecordManager::Load()) << text;
+        EXPECT_TRUE(Logged("kept as " + path + suffix));
+        EXPECT_TRUE(RecordManager::Save());
+    }
+    for (const auto& [text, suffix] : cases) EXPECT_EQ(ReadTestFile(path + suffix), text);
+}
+
+TEST_F(SaveDataTest, AHandEditedFileMayLackFieldsAndHoldExtremes) {
+    WriteTestFile(DataPath("Data/prefs.data"), R"({"PlayerPrefs":[null,{"UniqueID":1,"Options":48,"Later":1}]})");
+    WriteTestFile(DataPath("Data/record.data"), R"({"LevelRecords":[{"playerId":1,"lifetimeCargo":2147483647}]})");
+    ASSERT_TRUE(PreferenceManager::Load() && RecordManager::Load());
+
+    using enum GamePreferences::Option;
+    const auto preferences = PreferenceManager::GetPlayer(1);
+    EXPECT_EQ(preferences->MusicVolume, 0.75f);
+    EXPECT_TRUE(preferences->HasOption(VerticalGame | HorizontalGame));
+    preferences->SetOption(HorizontalGame | HasAudio, false);
+    EXPECT_EQ(preferences->Options, VerticalGame);
+    EXPECT_FALSE(preferences->HasOption(VerticalGame | HorizontalGame));
+
+    EXPECT_EQ(RecordManager::GetAverageCargoForLevel(0, 1), 0);
+    RecordManager::UpdateRecords(0, 1, 5, 0, 0);
+    EXPECT_EQ(RecordManager::GetLifetimeCargo(1), 2147483647);
+}
+
+TEST_F(SaveDataTest, AFailedWriteIsReportedAndMadeUpForByTheNext) {
+    WriteTestFile(DataPath("Data"), "in the folder's way");
+    RecordManager::UpdateRecords(1, 1, 4, 0, 0);
+    EXPECT_FALSE(RecordManager::Save());
+    EXPECT_TRUE(Logged("record.data"));
+
+    std::filesystem::remove(DataPath("Data"));
+    EXPECT_TRUE(RecordManager::Save());
+    Start();
+    RecordManager::Load();
+    EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 4);
+}
+
+TEST_F(SaveDataTest, PlayersGetTheSmallestFreeId) {
+    using namespace PlayerManager;
+    for (const char* name : {"a", "b", "c", "d"}) CreatePlayer(name);
+    SetActivePlayer(3);
+    EXPECT_TRUE(DeletePlayer(3));
+    EXPECT_FALSE(IsActivePlayerSet());
+    EXPECT_FALSE(DeletePlayer(3));
+    EXPECT_FALSE(UpdatePlayer(3, "x"));
+    SetActivePlayer(3);
+    EXPECT_EQ(GetActivePlayerId(), 0);
+    EXPECT_TRUE(Logged("PlayerManager.SetActivePlayer(): The Player with id 3 is null!!"));
+
+    EXPECT_EQ(CreatePlayer("e"), 3);
+    EXPECT_TRUE(UpdatePlayer(3, "f"));
+    EXPECT_EQ(GetPlayers().back().Name, "f");
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(GetPlayerCount(), 0);
+
+    RestartEngine();
+    EXPECT_EQ(GetActivePlayerId(), -1);
+    EXPECT_TRUE(Logged("PlayerManager.GetActivePlayerId(): The player database is null!!"));
+}
+
+TEST_F(SaveDataTest, RecordsAddUpByLevelAndPlayer) {
+    using namespace RecordManager;
+    EXPECT_EQ(GetMostPlayedLevel(1), -1);
+    EXPECT_FALSE(UpdateRecords(5, 1, 0, 0, 0));
+    EXPECT_TRUE(UpdateRecords(5, 1, 7, 1, 0));
+    EXPECT_TRUE(UpdateRecords(2, 1, 3, 2, 4));
+    EXPECT_FALSE(UpdateRecords(2, 1, 3, 0, 0));
+    EXPECT_TRUE(UpdateRecords(2, 9, 100, 9, 9));
+
+    EXPECT_EQ(GetMostPlayedLevel(1), 5);
+    EXPECT_EQ(GetLifetimePlaycount(1), 4);
+    EXPECT_EQ(GetLifetimeCargo(1), 13);
+    EXPECT_EQ(GetLifetimePiratesKilled(1), 3);
+    EXPECT_EQ(GetLifetimeMonstersKilled(1), 4);
+    EXPECT_EQ(GetAverageCargoForLevel(5, 1), 3.5f);
+
+    EXPECT_TRUE(DeleteRecordsForPlayer(1));
+    EXPECT_EQ(FindRecord(2, 1), nullptr);
+    EXPECT_EQ(GetMaxCargoRecordForLevel(2, 9), 100);
+}
+
+TEST_F(SaveDataTest, AContinuedGameCountsOnce) {
+    using namespace RecordManager;
+    UpdateRecords(1, 1, 4, 0, 0);
+    EXPECT_FALSE(UpdateContinuedRecords(1, 1, 4, 4));
+    EXPECT_TRUE(UpdateContinuedRecords(1, 1, 10, 4));
+    EXPECT_EQ(GetLifetimePlaycountForLevel(1, 1), 1);
+    EXPECT_EQ(GetLifetimeCargoForLevel(1, 1), 10);
+    EXPECT_EQ(GetMaxCargoRecordForLevel(1, 1), 10);
+}
+
+}  // namespace

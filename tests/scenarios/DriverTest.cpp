@@ -86,13 +86,12 @@ TEST_F(DriverTest, AnswersEachCommandBeforeTheInputEnds) {
     EXPECT_TRUE(outcome.Output.starts_with(R"({"frame":0,)")) << outcome.Output;
 }
 
-TEST_F(DriverTest, AServersSpeedMakesNoDifference) {
-    const LoopbackServer server([](const auto&) { return LoopbackServer::Answer::Reply(200, R"({"Game_LID": "2"})"); });
-    WriteTestFile(Folder.Path() + "/config.json", R"({"Game_LID": "2"})");
+TEST_F(DriverTest, AServerGetsItsRealTimeAndTheResultRepeats) {
+    const LoopbackServer server(LoopbackServer::Answer::Reply(R"({"Game_LID": "2"})"));
     const char* const script = "until MainMenu\ntap Play\nframes 500\nstate\n";
-    const Outcome first = Run(script, "--seed 3 --config " + server.Url("/"));
+    const Outcome first = Run(script, "--seed 3 --config " + server.Url());
     EXPECT_EQ(RecordJson::Read<DriveState>(first.Output).Level, 2);
-    EXPECT_EQ(Run(script, "--seed 3 --config " + server.Url("/")).Output, first.Output);
+    EXPECT_EQ(Run(script, "--seed 3 --config " + server.Url()).Output, first.Output);
 }
 
 }  // namespace

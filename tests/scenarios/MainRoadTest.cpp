@@ -7,9 +7,9 @@
 #include "game/objects/Boat.h"
 #include "game/objects/Cyclone.h"
 #include "game/sim/GameSimMode.h"
+#include "scenarios/AllocationCounter.h"
 #include "scenarios/Chart.h"
 #include "scenarios/GameTest.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -76,7 +76,6 @@ private:
     PatientWebClient _Web;
     Typeface _Typeface;
     Device _Device;
-    /// Declared before the engine, since the engine's resources hold what was made of them for drawing.
     std::unique_ptr<OffscreenDisplay> _Display;
     Engine _Engine;
 

@@ -47,7 +47,7 @@ std::vector<Vector2> SearchGrid(const GameSimMode& sim, Vector2 from, Vector2 to
             way.push_back(from);
             return {way.rbegin(), way.rend()};
         }
-        for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        for (const glm::ivec2& step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             const Knot next{knots[i].X + step.x, knots[i].Y + step.y, i};
             if (seen.contains({next.X, next.Y}) || !sim.IsPointInWorld(placeOf(next))) continue;
             if (!IsOpen(*sim.TheLand(), here, placeOf(next), i == 0)) continue;

@@ -90,8 +90,8 @@ TEST_F(MainRoadTest, TheDrawnLineLiesUnderThePointerAndStaysInTheHarbour) {
     ASSERT_FALSE(boat.PathAhead().empty());
     EXPECT_LT(Distance(PixelOf(boat.PathAhead().back()), pointer), 2);
 
-    for (const Vector2 outside : {Vector2(-4000, 520), Vector2(-1e30f, 1e30f), Vector2(270, 5)}) Game->Move(outside);
-    for (const Vector3 point : boat.PathAhead()) EXPECT_TRUE(Game->Sim().IsPointInWorld(point, 3)) << ToString(point);
+    for (const Vector2& outside : {Vector2(-4000, 520), Vector2(-1e30f, 1e30f), Vector2(270, 5)}) Game->Move(outside);
+    for (const Vector3& point : boat.PathAhead()) EXPECT_TRUE(Game->Sim().IsPointInWorld(point, 3)) << ToString(point);
 }
 
 TEST_F(MainRoadTest, TwoCannonballsSinkAPirate) {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Scenes.h"
+#include "engine/scene/GameObject.h"
 #include "game/sim/GameSimMode.h"
 #include "scenarios/GameTest.h"
 

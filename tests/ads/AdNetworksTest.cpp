@@ -1,11 +1,11 @@
 #include <atomic>
 #include <thread>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "ads/AdTest.h"
 #include "ads/sdk/AdMobSdk.h"
-#include "engine/java/JavaRuntime.h"
+#include "support/JavaCalls.h"
 
 using enum AdService;
 using enum AdType;
@@ -136,26 +136,18 @@ TEST_F(AdNetworksEach, ReportsHowItsAdEnded) {
 }
 
 TEST_F(NativeAdNetworks, AreStartedWithTheirKeysAndTheConsent) {
-    Lines calls;
-    const auto spy = [&](const std::string& className, const std::string& method) {
-        JavaRuntime::Current().DefineClass("com.pelmor.ad." + className).DefineRaw(method, [&](auto arguments) {
-            std::string& call = calls.emplace_back();
-            for (const JavaValue& argument : arguments) {
-                if (const auto* text = std::get_if<std::string>(&argument)) call += *text + ",";
-                if (const auto* number = std::get_if<int>(&argument)) call += fmt::format("{},", *number);
-                if (const auto* flag = std::get_if<bool>(&argument)) call += *flag ? "+" : "-";
-            }
-            return JavaValue(true);
-        });
-    };
-    for (const char* className : {"PASH_AppLovin", "PASH_Chartboost"}) spy(className, "Initialize");
-    spy("PASH_Handler", "PASH_ReapplyConsent");
+    JavaCalls appLovin("com.pelmor.ad.PASH_AppLovin", {"Initialize"}, true);
+    JavaCalls chartboost("com.pelmor.ad.PASH_Chartboost", {"Initialize"}, true);
+    JavaCalls handler("com.pelmor.ad.PASH_Handler", {"PASH_ReapplyConsent"}, true);
     Serve({AppLovin});
     StartNetworks({.IsAgeRestricted = true});
     Ads().Ad_ServiceInitializeSuccessful(AppLovin);
     EXPECT_TRUE(Ads().ReapplyConsentSettings({.IsAgeRestricted = true}));
     EXPECT_TRUE(Ads().ReapplyConsentSettings({}));
-    EXPECT_EQ(calls, Lines({"placeholder-app-id,placeholder-signature,-++-", "placeholder-key,-+++", "3,+-"}));
+    EXPECT_EQ(appLovin.Take(), Lines({R"(Initialize("placeholder-key", false, true, true, true))"}));
+    EXPECT_EQ(chartboost.Take(),
+              Lines({R"(Initialize("placeholder-app-id", "placeholder-signature", false, true, true, false))"}));
+    EXPECT_EQ(handler.Take(), Lines({"PASH_ReapplyConsent(3, true, false)"}));
 }
 
 TEST_F(NativeAdNetworks, AnIdKeepsItsFirstOwner) {

@@ -18,13 +18,14 @@ struct Describe {
 
 }  // namespace
 
-JavaCalls::JavaCalls(const std::string& className, std::initializer_list<const char*> methods) {
+JavaCalls::JavaCalls(const std::string& className, std::initializer_list<const char*> methods,
+                     const JavaValue& answer) {
     for (const char* method : methods) {
-        JavaRuntime::Current().DefineClass(className).DefineRaw(method, [this, method](auto args) {
+        JavaRuntime::Current().DefineClass(className).DefineRaw(method, [this, method, answer](auto args) {
             std::vector<std::string> texts;
             for (const JavaValue& arg : args) texts.push_back(std::visit(Describe(), arg));
             _Calls.push_back(fmt::format("{}({})", method, fmt::join(texts, ", ")));
-            return JavaValue();
+            return answer;
         });
     }
 }

@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/resources/ObjectTemplate.h"
 #include "game/levels/GameStateSim.h"
-#include "game/objects/Boat.h"
+#include "game/objects/Dock.h"
 #include "game/objects/Land.h"
-#include "game/settings/GameSettings.h"
 
 namespace {
 
@@ -43,11 +41,6 @@ std::optional<std::string> FindFault(std::span<GameObject* const> sceneRoots, si
     }
     if (!hasLand) return "no root object has a Land";
     return std::nullopt;
-}
-
-std::optional<std::string> FindFault(const ObjectTemplate* boatTemplate) {
-    const Boat* const boat = boatTemplate ? boatTemplate->Prototype().GetComponent<Boat>() : nullptr;
-    return boat ? FindRangeFault("the boat's Type", boat->Type, GameSettings::BoatSizeCount) : std::nullopt;
 }
 
 }  // namespace LevelCheck

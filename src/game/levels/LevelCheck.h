@@ -5,7 +5,6 @@
 #include <string>
 
 class GameObject;
-class ObjectTemplate;
 struct GameStateSim;
 
 /// Finds what would make a level unplayable, above all a number that indexes something and is out of its range. Each
@@ -14,6 +13,5 @@ namespace LevelCheck {
 
 std::optional<std::string> FindFault(const GameStateSim& settings, size_t cargoColorCount);
 std::optional<std::string> FindFault(std::span<GameObject* const> sceneRoots, size_t cargoColorCount);
-std::optional<std::string> FindFault(const ObjectTemplate* boatTemplate);
 
 }  // namespace LevelCheck

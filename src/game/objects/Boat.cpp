@@ -116,7 +116,6 @@ void Boat::WaitToEnter() {
     if (_TimeSinceSpawn <= EntryTime) return;
     _TimeSinceSpawn = 0;
     _IsSpawning = false;
-    ShowWake(true);
 }
 
 void Boat::UpdatePoints() {
@@ -163,6 +162,7 @@ void Boat::handlePirateAttack(::Pirate* pirateShip) {
     _Pirate = pirateShip;
     ClearPath();
     _IsStopped = true;
+    ShowWake(false);
     _TimeSinceAttack = 0;
     _IsDockFinishedUnloading = false;
     _WasUnloadedBeforeAttack = IsUnloaded();

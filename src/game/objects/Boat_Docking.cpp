@@ -85,5 +85,4 @@ void Boat::ReleaseDock() {
     _Dock = nullptr;
     _IsDockFinishedUnloading = false;
     _IsUndocking = false;
-    ShowReady(false);
 }

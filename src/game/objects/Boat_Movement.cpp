@@ -3,6 +3,8 @@
 
 void Boat::Move(float deltaTime, const Bounds& worldBounds) {
     if (_IsDockFinishedUnloading && HasClearedDock()) ReleaseDock();
+    ShowReady(false);
+    ShowWake(true);
 
     if (IsFollowingPath()) {
         FollowPath(MaxVelocityTotal() * deltaTime);

@@ -126,9 +126,6 @@ std::optional<std::string> GameSimMode::FindLoadFault() const {
     const size_t colors = Settings().CargoColors.size();
     if (const auto fault = LevelCheck::FindFault(*_PendingSimState, colors)) return report(settingsFile, *fault);
     if (const auto fault = LevelCheck::FindFault(_LevelRoot, colors)) return report(sceneFile, *fault);
-    for (const Asset<ObjectTemplate>& boat : _GameAssets.BoatStyles.BoatPrefabs) {
-        if (const auto fault = LevelCheck::FindFault(boat.get())) return report("resources/" + boat->Path, *fault);
-    }
     return std::nullopt;
 }
 
@@ -141,6 +138,7 @@ void GameSimMode::LoadInstead(int levelId) {
 }
 
 void GameSimMode::LoadingStateEnd() {
+    _QueuedLevelId = NoLevel;
     const int levelId = std::exchange(_PendingLevelId, NoLevel);
     if (!_LevelMgr->IsLoaded(levelId)) return PelmorLog::Error(LogChannel, "Scene is not loaded.  {0}", levelId);
 

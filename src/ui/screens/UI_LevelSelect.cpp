@@ -8,6 +8,7 @@
 #include "foundation/log/PelmorAssert.h"
 #include "game/levels/LevelManager.h"
 #include "ui/framework/UIExtensions.h"
+#include "ui/screens/TL_UIManager.h"
 #include "ui/widgets/UI_ItemWidget.h"
 
 namespace {
@@ -57,7 +58,15 @@ void UI_LevelSelect::AddEntry(int uid, std::string_view name) {
     PelmorAssert::Code(entry->Button() != nullptr, "Level Select Widget must have Button");
     UIExtensions::SetText(entry->Text(), name);
     SetInteractable(entry, true);
+    ShowEmblem(object);
     _LevelWidgets.push_back(entry);
+}
+
+void UI_LevelSelect::ShowEmblem(const GameObject& entry) const {
+    const GameObject* const child = entry.FindChild("Emblem");
+    auto* const image = child ? child->GetComponent<UI::Image>() : nullptr;
+    if (!image) return;
+    if (const Asset<UI::Sprite> emblem = Manager().GetSpriteFromAtlas(entry.Name())) image->Picture = emblem;
 }
 
 void UI_LevelSelect::DestroyEntries() {

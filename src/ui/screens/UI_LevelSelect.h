@@ -25,6 +25,8 @@ public:
 
 private:
     void AddEntry(int uid, std::string_view name);
+    /// An entry whose name no atlas knows keeps the template's picture.
+    void ShowEmblem(const GameObject& entry) const;
     void DestroyEntries();
     void OnLevelSelect(int id);
     /// The selected entry is the one whose button cannot be pressed.

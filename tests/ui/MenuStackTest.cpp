@@ -184,15 +184,15 @@ TEST_F(MenuStack, TheDialogRunsOneActionAndThenCloses) {
     Menus->ShowButton("First", "", "Ok", choose("replaced"));
     Menus->ShowButton("Leave?", "The tide is out.", "Stay", choose("left "), "Go", choose("right "));
     EXPECT_EQ(TextAt("Dialog/Title"), "Leave?");
-    EXPECT_EQ(TextAt("Dialog/DialogRight/Label"), "Go");
+    EXPECT_EQ(TextAt("Dialog/Row/DialogRight/Label"), "Go");
     EXPECT_EQ(UI::PressableButtons().size(), 2u);
     EXPECT_TRUE(Touches->IsInsideBlockedInput(OnNeither));
-    TapOn("Dialog/DialogRight");
-    TapOn("Dialog/DialogRight");
+    TapOn("Dialog/Row/DialogRight");
+    TapOn("Dialog/Row/DialogRight");
 
     Menus->ShowButton("Note", "", "Ok", choose("centre "));
     EXPECT_EQ(UI::PressableButtons().size(), 1u);
-    TapOn("Dialog/DialogCenter");
+    TapOn("Dialog/Row/DialogCenter");
 
     EXPECT_EQ(chosen, "right centre ");
     EXPECT_FALSE(Menus->Dialog()->IsOpen());

@@ -4,8 +4,11 @@
 #include "app/audio/AudioSystem.h"
 #include "app/audio/MusicSystem.h"
 #include "app/save/GamePreferences.h"
-#include "app/save/SaveFile.h"
+#include "engine/device/Device.h"
+#include "engine/records/RecordJson.h"
 #include "engine/render/Camera.h"
+#include "foundation/files/PelmorFileSystem.h"
+#include "foundation/files/PelmorPathUtilities.h"
 #include "foundation/log/PelmorAssert.h"
 #include "foundation/text/CompositeFormat.h"
 #include "game/sim/GameSimMode.h"
@@ -133,5 +136,8 @@ void MainController::OnApplicationQuit() {
 }
 
 void MainController::SaveGameInProgress() const {
-    if (const auto save = _GameSim->GetActiveState()) SaveFile(_InProgressFile).Write(RecordJson::Write(*save));
+    const std::optional<GameSaveFile> save = _GameSim->GetActiveState();
+    if (!save) return;
+    const std::string& folder = Device::Current().Facts.PersistentDataFolder;
+    PelmorFileSystem::WriteFile(PelmorPathUtilities::Combine(folder, _InProgressFile), RecordJson::Write(*save));
 }

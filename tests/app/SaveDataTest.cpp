@@ -79,7 +79,7 @@ TEST_F(SaveDataTest, AFailedWriteIsReportedAndMadeUpForByTheNext) {
     WriteTestFile(DataPath("Data"), "in the folder's way");
     RecordManager::UpdateRecords(1, 1, 4, 0, 0);
     EXPECT_FALSE(RecordManager::Save());
-    EXPECT_TRUE(Logged("record.data"));
+    EXPECT_TRUE(Logged("record.data could not be saved"));
 
     std::filesystem::remove(DataPath("Data"));
     EXPECT_TRUE(RecordManager::Save());

@@ -33,8 +33,7 @@ protected:
 TEST_F(LevelManagerTest, LoadsASceneOnceAndAgainAfterItsUnloading) {
     Levels.Manifest().Levels.clear();
     for (int round = 1; round <= 2; ++round) {
-        EXPECT_TRUE(Levels.LoadLevel(1));
-        EXPECT_TRUE(Levels.LoadLevel(1));
+        for (int request = 0; request < round; ++request) EXPECT_TRUE(Levels.LoadLevel(1));
         EXPECT_FALSE(Levels.IsLoaded(1));
         RunFrames();
         EXPECT_TRUE(Levels.IsLoaded(1));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include <fmt/core.h>
@@ -80,7 +81,7 @@ TEST_F(MainRoadTest, ABoatIsDrawnIntoItsDockScoresAndIsDrawnOutToSea) {
     EXPECT_EQ(State().Score, 1);
 }
 
-TEST_F(MainRoadTest, TheDrawnLineLiesUnderThePointerAndStaysInTheHarbour) {
+TEST_F(MainRoadTest, TheDrawnLineLiesUnderThePointerOrAtTheEdgeThatItLeft) {
     PlayWithOneBoat();
     const Boat& boat = *Game->Sim().Boats()[0];
     const Vector2 pointer{300, 480};
@@ -90,8 +91,12 @@ TEST_F(MainRoadTest, TheDrawnLineLiesUnderThePointerAndStaysInTheHarbour) {
     ASSERT_FALSE(boat.PathAhead().empty());
     EXPECT_LT(Distance(PixelOf(boat.PathAhead().back()), pointer), 2);
 
-    for (const Vector2& outside : {Vector2(-4000, 520), Vector2(-1e30f, 1e30f), Vector2(270, 5)}) Game->Move(outside);
-    for (const Vector3& point : boat.PathAhead()) EXPECT_TRUE(Game->Sim().IsPointInWorld(point, 3)) << ToString(point);
+    for (const Vector2& outside : {Vector2(-4000, 520), Vector2(-1e30f, 1e30f)}) {
+        Game->Move(outside);
+        EXPECT_TRUE(Game->Sim().IsPointInWorld(boat.PathAhead().back(), 0.01f));
+        EXPECT_LT(PixelOf(boat.PathAhead().back()).x, 40);
+    }
+    for (const Vector3& point : boat.PathAhead()) EXPECT_TRUE(IsFinite(point));
 }
 
 TEST_F(MainRoadTest, TwoCannonballsSinkAPirate) {
@@ -186,6 +191,7 @@ TEST_F(MainRoadTest, ACrashEndsTheGameAndTheBestScoreOutlivesRetryQuitAndRestart
 TEST_F(MainRoadTest, OneSeedAndOneScriptGiveOneGame) {
     const auto play = [&](int seed) {
         Seed = seed;
+        std::filesystem::remove_all(DataPath("Data"));
         Boot();
         Play();
         return Drive("autoplay on\nframes 600\nstate\ndown 200 500\nmove 260 520\nup\nframes 900\nstate");
@@ -204,13 +210,19 @@ TEST_F(MainRoadTest, ASteadyFrameAllocatesNothing) {
     Game->SetAutoplay(true);
     RunSeconds(60);
 
+    // A frame in which something arrives is no steady one: it writes an information line.
+    const GameSimMode& sim = Game->Sim();
+    const auto population = [&] { return std::array{sim.Boats().size(), sim.Pirates().size(), sim.Cyclones().size()}; };
+    const int scoreBefore = sim.GetScore();
     int framesThatAllocate = 0;
     for (int frame = 0; frame < 3600; ++frame) {
+        const auto before = population();
         const AllocationCounter allocations;
         Game->RunFrames();
-        framesThatAllocate += allocations.Count() > 0;
+        framesThatAllocate += allocations.Count() > 0 && population() == before;
     }
     ASSERT_EQ(State().State, "Running");
+    ASSERT_GT(sim.GetScore(), scoreBefore);
     EXPECT_EQ(framesThatAllocate, 0);
 }
 

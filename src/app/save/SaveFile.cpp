@@ -43,7 +43,9 @@ bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
 
 bool SaveFile::Write(std::string_view text) {
     if (_Fault) SetAside();
-    return !_Fault && PelmorFileSystem::WriteFile(Path(), text) == PelmorFileSystem::Status::Ok;
+    const bool isSaved = !_Fault && PelmorFileSystem::WriteFile(Path(), text) == PelmorFileSystem::Status::Ok;
+    PelmorLog::ErrorIf(!isSaved, LogChannel, "{0} could not be saved", Path());
+    return isSaved;
 }
 
 std::string SaveFile::Path() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "app/assets/TLManifest.h"
 #include "engine/core/EnumNames.h"
 #include "engine/resources/Resource.h"
+#include "game/settings/GameSettings.h"
 
 class Camera;
 class GameSettingsAsset;
@@ -14,7 +16,6 @@ class GameSimMode;
 class GlobalData;
 class ObjectTemplate;
 struct GamePreferences;
-struct GameSettings;
 
 namespace Pelmor::RemoteConfig {
 class RemoteConfig;
@@ -97,9 +98,13 @@ private:
     void InitializeGame();
 
     void LoadManifest();
+    void OnManifestStarted(const std::string& /*path*/) {}
+    void OnManifestProgress(const std::string& /*path*/, float /*progress*/) {}
     void OnManifestLoaded(const Asset<Resource>& loaded);
 
     void LoadSettings();
+    void OnSettingsStarted(const std::string& /*path*/) {}
+    void OnSettingsProgress(const std::string& /*path*/, float /*progress*/) {}
     void OnSettingsLoaded(const Asset<Resource>& loaded);
     void InitializeSimulation(const GameSettingsAsset& asset);
     std::string SettingsPath() const { return "Settings/" + _Manifest.Settings; }
@@ -120,4 +125,5 @@ private:
     int _PauseCount = 0;
     std::string _CamPresetRC;  ///< What remote configuration asks for, as it gave it.
     std::string _LevelRC;
+    std::optional<GameSettings> _GameSettingsRC;  ///< Takes the place of the template's. Nothing supplies one yet.
 };

@@ -158,7 +158,8 @@ void MainController::InitializeGame() {
 }
 
 void MainController::LoadManifest() {
-    AssetManager::LoadAsset(ManifestPath, AssetManager::Load::ResourceSync, {this, &MainController::OnManifestLoaded});
+    AssetManager::LoadAsset(ManifestPath, AssetManager::Load::ResourceSync, {this, &MainController::OnManifestLoaded},
+                            {this, &MainController::OnManifestStarted}, {this, &MainController::OnManifestProgress});
 }
 
 void MainController::OnManifestLoaded(const Asset<Resource>& loaded) {
@@ -177,8 +178,8 @@ void MainController::OnManifestLoaded(const Asset<Resource>& loaded) {
 }
 
 void MainController::LoadSettings() {
-    AssetManager::LoadAsset(SettingsPath(), AssetManager::Load::ResourceSync,
-                            {this, &MainController::OnSettingsLoaded});
+    AssetManager::LoadAsset(SettingsPath(), AssetManager::Load::ResourceSync, {this, &MainController::OnSettingsLoaded},
+                            {this, &MainController::OnSettingsStarted}, {this, &MainController::OnSettingsProgress});
 }
 
 void MainController::OnSettingsLoaded(const Asset<Resource>& loaded) {
@@ -200,7 +201,7 @@ void MainController::OnSettingsLoaded(const Asset<Resource>& loaded) {
 }
 
 void MainController::InitializeSimulation(const GameSettingsAsset& asset) {
-    GameSettings settings = asset.Settings;
+    GameSettings settings = _GameSettingsRC.value_or(asset.Settings);
     settings.ApplyConfiguration(RemoteConfig::GetInstance());
     _GameSim->Init(MainCamera, settings, asset.Assets, ChooseCameraPreset(settings));
 }

@@ -210,19 +210,22 @@ TEST_F(MainRoadTest, ASteadyFrameAllocatesNothing) {
     Game->SetAutoplay(true);
     RunSeconds(60);
 
-    // A frame in which something arrives is no steady one: it writes an information line.
-    const GameSimMode& sim = Game->Sim();
-    const auto population = [&] { return std::array{sim.Boats().size(), sim.Pirates().size(), sim.Cyclones().size()}; };
-    const int scoreBefore = sim.GetScore();
-    int framesThatAllocate = 0;
+    // The few frames in which something arrives write an information line, and are no steady ones.
+    const int scoreBefore = State().Score;
+    int framesThatLog = 0, framesThatAllocate = 0;
     for (int frame = 0; frame < 3600; ++frame) {
-        const auto before = population();
+        const size_t lines = Hardware.Log.Lines.size();
         const AllocationCounter allocations;
         Game->RunFrames();
-        framesThatAllocate += allocations.Count() > 0 && population() == before;
+        if (Hardware.Log.Lines.size() > lines) {
+            ++framesThatLog;
+        } else if (allocations.Count() > 0) {
+            ++framesThatAllocate;
+        }
     }
     ASSERT_EQ(State().State, "Running");
-    ASSERT_GT(sim.GetScore(), scoreBefore);
+    ASSERT_GT(State().Score, scoreBefore);
+    EXPECT_LT(framesThatLog, 20);
     EXPECT_EQ(framesThatAllocate, 0);
 }
 

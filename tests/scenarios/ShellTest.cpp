@@ -12,6 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/sim/GameSimMode.h"
 #include "scenarios/GameTest.h"
+#include "support/AnalyticsFile.h"
+#include "ui/screens/TL_UIManager.h"
+#include "ui/screens/UI_Loading.h"
+#include "ui/widgets/UI_ProgressWidget.h"
 
 namespace {
 
@@ -37,6 +41,21 @@ TEST_F(ShellTest, OnlyTheFirstStartWritesThePlayerAndThePreferences) {
     Boot();
     EXPECT_FALSE(std::filesystem::exists(DataPath("Data/prefs.data")));
     EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(ShellTest, TheLoadingScreenCountsSixStages) {
+    Launch();
+    Game->RunUntilScreen("Loading");
+    const auto& bar = *GlobalData::Singletons()
+                           .UIMgr()
+                           ->GetMenu<UI_Loading>("Loading")
+                           ->Object()
+                           .GetComponentInChildren<UI_ProgressWidget>();
+    std::vector<float> sixths;
+    for (int frame = 0; frame < 60; ++frame, Game->RunFrames()) {
+        if (sixths.empty() || sixths.back() != bar.Value() * 6) sixths.push_back(bar.Value() * 6);
+    }
+    EXPECT_EQ(sixths, (std::vector<float>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(ShellTest, RemoteConfigurationChoosesOnlyLevelsAndCamerasThatExist) {
@@ -114,6 +133,11 @@ TEST_F(ShellTest, SystemPausesNestAndNeverResumeTheGame) {
     Game->Tap("Resume");
     ReachScreen("GameSim");
     EXPECT_FALSE(State().Paused);
+
+    std::vector<std::string> events = ReadAnalytics(Hardware.Facts.PersistentDataFolder);
+    std::erase_if(events, [](const std::string& event) { return !event.starts_with("Application"); });
+    const std::string pause = "ApplicationPause Cause=AppBkg", resume = "ApplicationResume Cause=AppBkg";
+    EXPECT_EQ(events, (std::vector{pause, resume, resume, pause, resume}));
 }
 
 TEST_F(ShellTest, ASystemPauseInAnyFrameOfTheWayIntoAGameIsHarmless) {

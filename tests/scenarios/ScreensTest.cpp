@@ -77,7 +77,7 @@ protected:
     const std::string Playing = "GameSim: Speed Pause";
     const std::string Paused = "Pause: Quit Resume Settings";
     const std::string Over = "GameOver: Left Center";
-    const std::vector<std::string> None;
+    const std::vector<std::string> None{};
 };
 
 TEST_F(Screens, AllAreReachedAndLeftByTouches) {

@@ -13,6 +13,9 @@ struct CreditsSection;
 /// afresh for each visit.
 class UI_GameInfo : public TL_Menu {
 public:
+    using TL_Menu::OnActive;
+    using TL_Menu::OnInactive;
+
     void Initialize(UIManager& manager) override;
     void OnActive() override;
     void OnInactive() override;

@@ -55,6 +55,14 @@ protected:
         return View();
     }
 
+    std::string PressTwiceInOneFrame(std::string_view name) {
+        UI::Button& button = Pressable(name);
+        button.OnTap();
+        button.OnTap();
+        Game->RunFrames(10);
+        return View();
+    }
+
     void CrashAndWait() {
         CrashTwoBoats();
         RunSeconds(4.5f);
@@ -247,13 +255,10 @@ TEST_F(Screens, AButtonPressedTwiceQuicklyActsOnce) {
         EXPECT_EQ(PressTwice(button), once);
         Press("Back");
 
-        Pressable(button).OnTap();
-        Pressable(button).OnTap();
-        Game->RunFrames();
-        Pressable("Back").OnTap();
-        Pressable("Back").OnTap();
-        Game->RunFrames();
-        EXPECT_EQ(View(), Title);
+        PressTwiceInOneFrame(button);
+        EXPECT_EQ(Press("Back"), Title);
+        Press(button);
+        EXPECT_EQ(PressTwiceInOneFrame("Back"), Title);
     }
     EXPECT_FALSE(Logged("privacy policy"));
 
@@ -271,8 +276,7 @@ TEST_F(Screens, AButtonPressedTwiceQuicklyActsOnce) {
 TEST_F(Screens, PressingWatchTwiceEarnsNoContinue) {
     Play();
     CrashAndWait();
-    Pressable("Right").OnTap();
-    Find<UI::Button>("Continue", "Right").OnTap();
+    PressTwiceInOneFrame("Right");
     RunSeconds(1);
     EXPECT_EQ(View(), "Continue: AdClose");
     EXPECT_EQ(State().State, "GameOver");

@@ -51,6 +51,10 @@ class Model:
                 self.triangles.append((corners, normal, colour))
         return self
 
+    def cloth(self, points, colour):
+        """A polygon that shows from both sides."""
+        return self.face(points, colour, (1, 2, 3)).face(points, colour, (-1, -2, -3))
+
     def loft(self, rings, colours, cap=None):
         """Joins rings of as many points each, with one colour for all or one for each step; `cap` closes the last."""
         rings = np.array(rings, dtype=float)

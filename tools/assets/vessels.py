@@ -76,7 +76,7 @@ def sail(x, foot, head, width, colour):
     model = Model()
     for left, right in [(-1, -0.4), (-0.4, 0.4), (0.4, 1)]:
         for low, high, shade in [(0, 0.2, RED), (0.2, 0.6, colour), (0.6, 1, colour)]:
-            model.face([point(left, low), point(right, low), point(right, high), point(left, high)], shade, (1, 1, 0))
+            model.cloth([point(left, low), point(right, low), point(right, high), point(left, high)], shade)
     model.beam((x, 2, 0), (x, head + 1.6, 0), 0.55, DARK_WOOD)
     return model.beam((x - 0.4, head, -0.47 * width), (x - 0.4, head, 0.47 * width), 0.45, WOOD)
 
@@ -97,7 +97,7 @@ def pirate():
         ship.beam((x, 2.2, -4.7), (x, 2.2, 4.7), 0.8, BLACK)
     canvas = rgb("#34303a")
     ship.add(sail(-2.6, 4.6, 10, 10.5, canvas)).add(sail(3, 4.2, 8, 8, canvas))
-    return ship.face([(-2.6, 11.8, 0), (-2.6, 10.4, 0.9), (-6, 11.2, 1.2)], RED)
+    return ship.cloth([(-2.6, 11.8, 0), (-2.6, 10.4, 0.9), (-6, 11.2, 1.2)], RED)
 
 
 def cannon():

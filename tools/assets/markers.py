@@ -22,9 +22,11 @@ def halo():
 
 
 def spawn_alert():
-    """Points along -X, the way that the newcomer will sail."""
+    """Points along -X, the way that the newcomer will sail; its dots lead back to where it enters."""
     sign = Model().flat([(-7.4, 0), (-3.4, -3), (-3.4, 3)], 0, WHITE)
     sign.flat(circle(4.8, 24), 0.05, WHITE).flat(circle(4, 24), 0.1, YELLOW)
+    for x, radius in [(7, 1.1), (10, 0.85), (12.6, 0.6)]:
+        sign.flat(circle(radius, 8, x), 0, YELLOW)
     return sign.add(chevrons([-1.1, 1.1], 2, 0.15, NAVY))
 
 

@@ -70,7 +70,13 @@ def rock(colour, top):
 
 
 def peak(colour, top):
-    return faceted([(12, FOOTING), (7.5, 7), (4, 14), (0, 21)], 7, [colour, 1.1 * colour, top], 8, 1.3)
+    return faceted([(12, FOOTING), (8.5, 7), (5, 15), (0, 28)], 7, [colour, 1.15 * colour, top], 8, 1.3)
+
+
+def volcano():
+    slopes = [rgb(code) for code in ("#6fb356", "#a08b72", "#8c7868")]
+    cone = faceted([(12, FOOTING), (8.6, 3), (5.6, 8), (3.6, 13)], 9, slopes, 8, 0.4)
+    return cone.lathe([(4, 12.6), (3.3, 13.8), (2.3, 13.8)], 9, rgb("#6d5c52"), cap=rgb("#ff8a3d"))
 
 
 def mesa():
@@ -81,7 +87,7 @@ def mesa():
 def palm():
     tree = Model().tube([((0, -1, 0), 0.65), ((0.3, 4, 0), 0.5), ((1.6, 8, 0), 0.4)], 3, WOOD)
     for i in range(7):
-        green = rgb("#39a852" if i % 2 else "#5cc457")
+        green = rgb("#1f9152" if i % 2 else "#3cb054")
         frond = Model()
         for side in (-1, 1):
             frond.face([(0, 0, 0), (2.6, 1.2, 0), (2.5, 0.4, 1.15 * side)], green)
@@ -139,8 +145,8 @@ def adobe():
 
 
 def fort():
-    sandstone = rgb("#ecd2a2")
-    keep = walls(13, 9, 6, sandstone).flat(rectangle(11.4, 7.4), 6.05, 0.8 * sandstone)
+    sandstone = rgb("#f6efe2")
+    keep = walls(13, 9, 6, sandstone).flat(rectangle(11.4, 7.4), 6.05, DARK_STONE)
     for x, z in rectangle(13, 9):
         keep.lathe([(2.4, FOOTING), (2, 7.5), (2.6, 7.6), (0, 11.5)], 6, [sandstone, TILE, TILE], x, z)
     return keep
@@ -150,6 +156,23 @@ def lighthouse():
     profile = [(3.1, FOOTING), (2.8, 3.5), (2.5, 7), (2.2, 10.5), (1.9, 14), (2.7, 14.4), (1.4, 14.4), (1.4, 17.4),
                (1.9, 17.4), (0, 19.8)]
     return Model().lathe(profile, 10, [WHITE, RED, WHITE, RED, NAVY, WHITE, YELLOW, RED, RED])
+
+
+def windmill():
+    return Model().lathe([(3.8, FOOTING), (2.5, 9), (3, 9), (1.9, 11.5), (0, 12.6)], 8, [WHITE, TILE, TILE, TILE])
+
+
+def mill_sails():
+    """Lying flat; their template stands them up."""
+    blade = Model().flat(rectangle(7.6, 0.5, 3.8), 0.1, DARK_WOOD).flat(rectangle(5.6, 2, 4.8, 1.2), 0, CREAM)
+    sails = Model()
+    for turn in range(0, 360, 90):
+        sails.add(blade, turn=turn)
+    return sails
+
+
+def lorry(colour):
+    return Model().box(4.6, 2.2, 0, 2.6, 0.9 * colour, -0.9, cap=colour).box(1.5, 2, 0, 2, GLASS, 2.4, cap=WHITE)
 
 
 def warehouse():
@@ -205,10 +228,11 @@ def gulls():
 
 MODELS = {
     "Gulls": gulls(),
+    "MillSails": mill_sails(),
     "DockPiers": dock_piers(),
     "DockQuay": dock_quay(),
     "Scenery/Pine": pine(rgb("#2f7d5a"), rgb("#429a66")),
-    "Scenery/SnowPine": pine(rgb("#2c6a60"), rgb("#cfe8e6")),
+    "Scenery/SnowPine": pine(rgb("#2c6a60"), rgb("#8fc7bc")),
     "Scenery/Oak": leafy(rgb("#5fb04f"), 1),
     "Scenery/Maple": leafy(rgb("#e08a45"), 2),
     "Scenery/Birch": leafy(rgb("#e6c14f"), 6),
@@ -220,7 +244,7 @@ MODELS = {
     "Scenery/RedRock": rock(rgb("#b4653f"), rgb("#d48a58")),
     "Scenery/SnowRock": rock(rgb("#76869b"), SNOW),
     "Scenery/Peak": peak(rgb("#7d8ea6"), SNOW),
-    "Scenery/Volcano": peak(rgb("#4c9552"), rgb("#8a8078")),
+    "Scenery/Volcano": volcano(),
     "Scenery/Mesa": mesa(),
     "Scenery/Cottage": house(9, 6, 5, WHITE, TILE),
     "Scenery/BlueCottage": house(7.4, 5.6, 5, CREAM, SLATE),
@@ -232,6 +256,9 @@ MODELS = {
     "Scenery/Adobe": adobe(),
     "Scenery/Fort": fort(),
     "Scenery/Lighthouse": lighthouse(),
+    "Scenery/Windmill": windmill(),
+    "Scenery/Lorry": lorry(rgb("#5fa8d8")),
+    "Scenery/Van": lorry(CREAM),
     "Scenery/Warehouse": warehouse(),
     "Scenery/Containers": containers(),
     "Scenery/Tank": tank(),

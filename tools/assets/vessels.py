@@ -60,11 +60,8 @@ def large_boat():
 
 def cargo():
     """A crate of unit size, standing on y = 0."""
-    rings = [at(0, rectangle(1, 1)), at(0.85, rectangle(1, 1)), at(1, rectangle(0.82, 0.86))]
-    crate = Model().loft(rings, [grey(0.85), grey(0.92)], cap=grey(1))
-    for z in (-0.17, 0.17):
-        crate.flat(rectangle(0.82, 0.07, z=z), 1.02, grey(0.84))
-    return crate
+    rings = [at(0, rectangle(1, 1)), at(0.8, rectangle(1, 1)), at(1, rectangle(0.76, 0.82))]
+    return Model().loft(rings, grey(0.82), cap=grey(1))
 
 
 def sail(x, foot, head, width, colour):

@@ -72,7 +72,7 @@ void ParticleSystem::OnUpdate() {
 
 void ParticleSystem::Emit(double time) {
     const uint32_t seed = _Emitted + static_cast<uint32_t>(Time::FrameCount()) * 1031;
-    const Birth birth{time, seed, Object().Position(), Object().Rotation()};
+    const Birth birth{time, seed, _Emitted % 2 == 0 ? 1.0f : -1.0f, Object().Position(), Object().Rotation()};
     if (_Births.size() < _Capacity) {
         _Births.push_back(birth);
     } else {
@@ -94,7 +94,7 @@ Particle ParticleSystem::Evaluate(const Birth& birth, float age) const {
     const Vector3 outwards = AngleAxis(dice.Roll() * 360 + Orbit * age, Axis::Up) * Axis::Right;
     const float distance = Radius * std::sqrt(dice.Roll()) + RadialSpeed * age;
     const Vector3 scatter{dice.RollSigned(), dice.RollSigned(), dice.RollSigned()};
-    const Vector3 offset = outwards * distance + (Velocity + Scatter * scatter) * age;
+    const Vector3 offset = outwards * distance + (Velocity + Scatter * scatter + Fork * birth.Side) * age;
 
     const float life = age / Lifetime;
     Particle particle{birth.Origin + birth.Rotation * offset, Lerp(StartSize, EndSize, life),

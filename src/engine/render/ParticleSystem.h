@@ -41,6 +41,7 @@ public:
         field("Radius", Radius);
         field("Velocity", Velocity);
         field("Scatter", Scatter);
+        field("Fork", Fork);
         field("RadialSpeed", RadialSpeed);
         field("Orbit", Orbit);
         field("Gravity", Gravity);
@@ -61,6 +62,7 @@ public:
     float Radius = 0;  ///< They start within this distance, on the object's level plane.
     Vector3 Velocity;  ///< In the object's space.
     Vector3 Scatter;   ///< Each gets up to this much more or less velocity.
+    Vector3 Fork;      ///< Added to and taken from the velocity by turns, which gives two streams.
     float RadialSpeed = 0;
     float Orbit = 0;  ///< Degrees a second about the object's up axis.
     float Gravity = 0;
@@ -76,6 +78,7 @@ private:
     struct Birth {
         double Time;
         uint32_t Seed;
+        float Side;  ///< 1 or -1: its stream.
         Vector3 Origin;
         Quaternion Rotation;
     };

@@ -32,7 +32,7 @@ CoastPicture::CoastPicture(const CoastPlan& plan, const CoastShape& shape) : _Pl
                 const Vector2 shake = Vector2(Hash(column, row, 1), Hash(column, row, 2)) - 0.5f;
                 sample = SampleAt(sample.Point + shake * (0.6f * CellSize));
             }
-            sample.Hummock = plan.Roughness * Hash(column, row, 3) * Clamp01(sample.Inland / 12 - 0.25f);
+            sample.Hummock = 0.7f * plan.Roughness * Hash(column, row, 3) * Clamp01(sample.Inland / 12 - 0.25f);
             _Lattice.push_back(sample);
         }
     }

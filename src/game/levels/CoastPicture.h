@@ -25,8 +25,8 @@ public:
 
 private:
     /// Enough for a 3:4 screen at the lowest camera pitch.
-    static constexpr Vector2 HalfSize{99, 154};
-    static constexpr float CellSize = 5.5f;
+    static constexpr Vector2 HalfSize{100, 152};
+    static constexpr float CellSize = 4;
     static constexpr int Columns = static_cast<int>(2 * HalfSize.x / CellSize);
     static constexpr int Rows = static_cast<int>(2 * HalfSize.y / CellSize);
 

@@ -8,7 +8,7 @@ constexpr float SteepestStep = 1.6f;
 
 float RadiusOf(const Mesh& model) {
     const Vector3 extents = model.LocalBounds().Extents;
-    return 0.5f * (extents.x + extents.z);
+    return std::max(extents.x, extents.z);
 }
 
 bool HasRoom(const Footprint& wanted, std::span<const Footprint> taken) {
@@ -61,7 +61,7 @@ void CoastPicture::Scatter(Mesh& mesh, const CoastPlan::Grove& grove, int seed, 
         const auto draw = [&](int which) { return Hash(seed, attempt, 10 + which); };
         const Vector2 start = starts[static_cast<size_t>(draw(0) * starts.size()) % starts.size()];
         const float scale = Lerp(grove.Scale.x, grove.Scale.y, draw(1));
-        const Footprint spot{start + (Vector2(draw(2), draw(3)) - 0.5f) * CellSize, 0.85f * radius * scale};
+        const Footprint spot{start + (Vector2(draw(2), draw(3)) - 0.5f) * CellSize, 0.9f * radius * scale};
 
         // Each grove has thickets and clearings of its own.
         const bool isInClearing = Noise(spot.Centre + 100.0f * seed, 24) < 0.2f + 0.5f * draw(4);

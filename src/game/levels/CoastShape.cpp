@@ -17,7 +17,7 @@ struct Plot {
     float From, To, HalfWidth;
 };
 constexpr Plot Quay{-13, -2, 12};
-constexpr Plot Basin{-2, 24, 7.5f};
+constexpr Plot Basin{0, 24, 7.5f};
 constexpr Plot Piers{-2, 15, 8.4f};
 constexpr Plot Channel{0.5f, 24, 6.4f};
 
@@ -37,7 +37,7 @@ Contour ToContour(const Path& path) {
 }
 
 Contour Rounded(const CoastPlan::Shore& shore) {
-    constexpr int Steps = 4;
+    constexpr int Steps = 6;
     const size_t count = shore.Points.size();
     Contour rounded;
     for (size_t i = 0; i < count; ++i) {

@@ -1,0 +1,209 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "app/GlobalData.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/ObjectTemplate.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/BoxCollider.h"
+#include "foundation/helpers/PlaneExtensions.h"
+#include "game/geometry/Region2D.h"
+#include "game/levels/LevelManager.h"
+#include "game/objects/Boat.h"
+#include "game/objects/Cannon.h"
+#include "game/objects/Land.h"
+#include "game/sim/GameSimMode.h"
+#include "scenarios/Chart.h"
+#include "scenarios/GameTest.h"
+
+namespace {
+
+using Vector2Extension::FromXZ;
+using Vector3Extension::ToXZ;
+
+class Harbours : public GameTest {
+protected:
+    /// Checks each harbour of the manifest in turn, from the main menu of a fresh start.
+    void InEveryHarbour(const auto& check) {
+        Boot();
+        const std::vector<LevelManager::LevelInfo> levels = GlobalData::Singletons().LevelMgr->Manifest().Levels;
+        ASSERT_GE(levels.size(), 5u);
+        for (const LevelManager::LevelInfo& level : levels) {
+            SCOPED_TRACE(level.DisplayName);
+            if (Sim().StateName() != "Ready") Boot();
+            if (Sim().LevelID() != level.UID) ChooseLevel(level.UID);
+            check();
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>());
+    }
+
+    GameSimMode& Sim() const { return Game->Sim(); }
+
+    /// From here on only the test spawns, and only large boats.
+    void StopThePacing() const {
+        GameStateSim& state = Sim().GetGameState();
+        state.TimeBetweenBoats = state.StressThreshold = 1e6f;
+        state.MaxSmallBoats = state.MaxMediumBoats = 0;
+        state.MaxLargeBoats = 10;
+    }
+
+    static Vector3 OffingOf(const Dock& dock) { return dock.DockEntry() + dock.Forward() * 14.0f; }
+
+    /// Clear of the coast, and of the bows that stick out of the other docks.
+    std::vector<Vector2> RouteFor(const Boat& boat, Vector3 from, Vector3 to) const {
+        std::vector<Vector2> bows;
+        for (const Boat* other : Sim().Boats()) {
+            if (other != &boat) bows.push_back(ToXZ(other->Stern()));
+        }
+        return FindRoute(Sim(), PixelOf(from), PixelOf(to), bows);
+    }
+
+    void Await(const auto& condition, std::string_view what, const Dock& dock) {
+        if (Game->RunUntil(condition, 90)) return;
+        throw DriveError(fmt::format("a boat did not {} {} in harbour {}; the game is {}", what, dock.Object().Name(),
+                                     Sim().LevelID(), Sim().StateName()));
+    }
+
+    const Boat& BringBoatInto(const Dock& dock) {
+        const size_t count = Sim().Boats().size();
+        Sim().SpawnBoat();
+        const Boat& boat = *Sim().Boats().at(count);
+        for (Cargo* cargo : boat.Cargo()) cargo->Type = dock.CargoTypes.front();
+        Await([&] { return Sim().IsPointInWorld(boat.Position(), -2); }, "arrive for", dock);
+
+        std::vector<Vector2> route = RouteFor(boat, boat.Position(), OffingOf(dock));
+        route.push_back(PixelOf(dock.DockEntry()));
+        Stroke(route);
+        EXPECT_TRUE(boat.DoesPathEndAtDock()) << dock.Object().Name();
+        Await([&] { return boat.IsDockFinishedUnloading() && boat.Dock() == &dock; }, "unload at", dock);
+        return boat;
+    }
+
+    void SendOutToSea(const Boat& boat, const Dock& dock) {
+        const auto length = [](const GameSimMode::Line& line) { return Distance(line.start, line.end); };
+        const GameSimMode::Line widest = std::ranges::max(Sim().SpawnLines(), {}, length);
+        std::vector<Vector2> route = RouteFor(boat, OffingOf(dock), FromXZ((widest.start + widest.end) / 2.0f));
+        route.insert(route.begin(), PixelOf(boat.Position()));
+        Stroke(route);
+        EXPECT_TRUE(boat.DoesPathEndAtMapEdge()) << dock.Object().Name();
+        Await([&] { return !boat.Object().ActiveSelf(); }, "leave from", dock);
+    }
+};
+
+TEST_F(Harbours, HaveADockForEveryCargoAndACannonForPirates) {
+    InEveryHarbour([&] {
+        const size_t colours = Sim().Settings().CargoColors.size();
+        for (const Dock* dock : Sim().Docks()) {
+            EXPECT_TRUE(dock->CargoTypes.size() == 1 || dock->CargoTypes.size() == colours) << dock->Object().Name();
+        }
+        const auto checkLimits = [&](const auto& limits) {
+            EXPECT_TRUE(limits.MaxPirates == 0 || !Sim().Cannons().empty());
+            for (int type = 0; type < limits.CargoTypes; ++type) {
+                const auto takesIt = [type](const Dock* dock) { return dock->DoesUnloadCargoType(type); };
+                EXPECT_TRUE(std::ranges::any_of(Sim().Docks(), takesIt)) << "cargo type " << type;
+            }
+        };
+        checkLimits(Sim().GetGameState());
+        std::ranges::for_each(Sim().GetGameState().Settings.Pacing, checkLimits);
+    });
+}
+
+TEST_F(Harbours, StartWithOneSmallBoatAndGetBusier) {
+    InEveryHarbour([&] {
+        Play();
+        RunSeconds(3);
+        ASSERT_EQ(Sim().Boats().size(), 1u);
+        EXPECT_EQ(Sim().Boats()[0]->Type, 0);
+        EXPECT_FALSE(Sim().Boats()[0]->IsSpawning());
+
+        GameStateSim& state = Sim().GetGameState();
+        const float firstInterval = state.TimeBetweenBoats;
+        for (int cargo = 0; cargo <= 100; ++cargo) {
+            const float intervalBefore = state.TimeBetweenBoats;
+            Sim().UpdatePacing(cargo);
+            EXPECT_LE(state.TimeBetweenBoats, intervalBefore) << cargo;
+        }
+        EXPECT_LT(state.TimeBetweenBoats, 0.6f * firstInterval);
+    });
+}
+
+TEST_F(Harbours, LetTheLargestBoatInAndOutOfEveryDockWhileTheOthersAreTaken) {
+    InEveryHarbour([&] {
+        Play();
+        StopThePacing();
+        std::vector<const Boat*> moored;
+        for (const Dock* dock : Sim().Docks()) moored.push_back(&BringBoatInto(*dock));
+        for (const Boat* boat : moored) {
+            ASSERT_TRUE(boat->IsDocked());
+            const Dock& dock = *boat->Dock();
+            SendOutToSea(*boat, dock);
+            BringBoatInto(dock);
+        }
+        EXPECT_TRUE(Sim().IsRunning());
+        EXPECT_EQ(Sim().GetScore(), 2 * 4 * std::ssize(moored));
+    });
+}
+
+TEST_F(Harbours, GiveTheAutomaticPlayerCargo) {
+    InEveryHarbour([&] {
+        Play();
+        Game->SetAutoplay(true);
+        EXPECT_TRUE(Game->RunUntil([&] { return Sim().GetScore() > 0; }, 90));
+    });
+}
+
+struct View {
+    int Width, Height;
+    const char* IsDisplayAtTheBottom;
+    const char* CameraPreset;
+};
+
+class HarbourViews : public Harbours, public testing::WithParamInterface<View> {};
+
+TEST_P(HarbourViews, ShowEveryDockCannonAndSpawnAlert) {
+    const View view = GetParam();
+    SetScreenSize(view.Width, view.Height);
+    Configure({{"TL_UI_PlayGame_HUDOnBottom", view.IsDisplayAtTheBottom}, {"Game_CP", view.CameraPreset}});
+    InEveryHarbour([&] {
+        for (const Dock* dock : Sim().Docks()) {
+            EXPECT_TRUE(Sim().IsPointInWorld(dock->Position(), -8)) << dock->Object().Name();
+            EXPECT_TRUE(Sim().IsPointInWorld(dock->DockEntry(), -15)) << dock->Object().Name();
+        }
+        for (const Cannon* cannon : Sim().Cannons()) EXPECT_TRUE(Sim().IsPointInWorld(cannon->Position(), -8));
+
+        const GameObject& alert = Resources::Load<ObjectTemplate>("World/SpawnAlert")->Prototype();
+        const BoxCollider& sign = *alert.GetComponent<BoxCollider>();
+        EXPECT_FALSE(Sim().SpawnLines().empty());
+        for (const GameSimMode::Line& line : Sim().SpawnLines()) {
+            for (const Vector2& edge : {line.start, line.end}) {
+                const Vector2 middle = edge + Normalized(edge - ToXZ(Sim().WorldBounds().Center)) * sign.Center.x;
+                EXPECT_TRUE(Sim().IsPointInWorld(middle, -sign.Size.z / 2)) << ToString(edge);
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, HarbourViews,
+                         testing::Values(View{540, 960, "false", "0"}, View{540, 960, "true", "2"},
+                                         View{540, 1200, "false", "1"}, View{540, 1200, "true", "3"},
+                                         View{720, 960, "true", "1"}, View{720, 960, "false", "3"}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}Preset{}", info.param.Width, info.param.Height,
+                                                info.param.CameraPreset);
+                         });
+
+TEST_F(Harbours, BoatsCollideWhereTheirHullsAre) {
+    Boot();
+    for (const char* name : {"World/BoatSmall", "World/BoatMedium", "World/BoatLarge"}) {
+        const Boat& boat = *Resources::Load<ObjectTemplate>(name)->Prototype().GetComponent<Boat>();
+        const Bounds hull = boat.Renderer->Model->LocalBounds();
+        Bounds outline;
+        for (const Vector3& corner : boat.CollisionRegions.at(0)->RegionVerts()) outline.Encapsulate(corner);
+        EXPECT_LT(Distance(ToXZ(outline.Min()), ToXZ(hull.Min())), 0.3f) << name;
+        EXPECT_LT(Distance(ToXZ(outline.Max()), ToXZ(hull.Max())), 0.3f) << name;
+        EXPECT_NEAR(boat.Length(), hull.Size().x, 0.3f) << name;
+    }
+}
+
+}  // namespace

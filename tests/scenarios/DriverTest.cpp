@@ -86,6 +86,13 @@ TEST_F(DriverTest, AnswersEachCommandBeforeTheInputEnds) {
     EXPECT_TRUE(outcome.Output.starts_with(R"({"frame":0,)")) << outcome.Output;
 }
 
+TEST_F(DriverTest, LeavesNothingBehindWhenItsReaderGoesAway) {
+    const Outcome outcome =
+        Shell(R"(mkdir tmp; yes state | TMPDIR=tmp "$DRIVE" | true; echo ${PIPESTATUS[1]}; ls tmp)");
+    EXPECT_EQ(outcome.Output, "1\n");
+    EXPECT_NE(outcome.Errors.find("the state cannot be written"), std::string::npos) << outcome.Errors;
+}
+
 TEST_F(DriverTest, AServerGetsItsRealTimeAndTheResultRepeats) {
     const LoopbackServer server(LoopbackServer::Answer::Reply(R"({"Game_LID": "2"})"));
     const char* const script = "until MainMenu\ntap Play\nframes 500\nstate\n";

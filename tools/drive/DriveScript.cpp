@@ -87,6 +87,7 @@ struct Script {
     void State(Words& words) {
         words.End();
         Output << Game.State().ToJson() << std::endl;
+        if (!Output) throw DriveError("the state cannot be written");
     }
 
     DrivenGame& Game;

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -30,6 +31,8 @@ int Drive(const Options& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A reader that goes away fails the next `state`, which still removes the temporary folder.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         const Options options = Options::Parse(Program::Driver, {argv + 1, argv + argc});
         if (!options.Answer) return Drive(options);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float FingerSpeed = 24;  ///< Pixels a frame.
+constexpr float WideBerth = 140;   ///< Pixels between two boats.
 constexpr int MaxRounds = 300;
 
 void Require(bool condition, std::string_view failure) {
@@ -117,15 +118,30 @@ void GameTest::DeliverCargo() {
     const int before = sim.GetScore();
     for (int round = 0; sim.GetScore() == before; ++round) {
         Require(round < MaxRounds && sim.IsRunning(), "no cargo was delivered");
-        const auto isLoaded = [](const Boat* boat) { return !boat->IsUnloaded(); };
-        const auto boat = std::ranges::find_if(sim.Boats(), isLoaded);
-        if (boat != sim.Boats().end() && IsSteerable(*boat) &&
-            !((*boat)->DoesPathEndAtDock() && (*boat)->IsFollowingPath())) {
-            const auto suits = [&](const Dock* dock) { return !dock->IsOccupied && Boat::MatchingCargo(**boat, dock); };
-            const auto dock = std::ranges::find_if(sim.Docks(), suits);
-            if (dock != sim.Docks().end()) DrawRoute(PixelOf((*boat)->Position()), PixelOf((*dock)->DockEntry()));
-        }
+        const auto loaded = std::ranges::find_if_not(sim.Boats(), &Boat::IsUnloaded);
+        if (loaded != sim.Boats().end()) SendToDock(**loaded);
+        KeepBoatsApart();
         Game->RunUntil([&] { return sim.GetScore() != before; }, 0.5f);
+    }
+}
+
+void GameTest::SendToDock(const Boat& boat) {
+    if (!IsSteerable(&boat) || (boat.DoesPathEndAtDock() && boat.IsFollowingPath())) return;
+    const auto suits = [&](const Dock* dock) { return !dock->IsOccupied && Boat::MatchingCargo(boat, dock); };
+    const std::vector<Dock*>& docks = Game->Sim().Docks();
+    const auto dock = std::ranges::find_if(docks, suits);
+    if (dock != docks.end()) DrawRoute(PixelOf(boat.Position()), PixelOf((*dock)->DockEntry()));
+}
+
+void GameTest::KeepBoatsApart() {
+    const std::vector<Boat*> boats = Game->Sim().Boats();
+    for (size_t later = 1; later < boats.size(); ++later) {
+        for (size_t earlier = 0; earlier < later; ++earlier) {
+            const Vector2 place = PixelOf(boats[later]->Position());
+            const Vector2 away = place - PixelOf(boats[earlier]->Position());
+            if (Magnitude(away) < WideBerth && IsSteerable(boats[later]))
+                Stroke({place, place + Normalized(away) * WideBerth});
+        }
     }
 }
 

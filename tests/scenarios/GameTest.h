@@ -55,4 +55,9 @@ protected:
     HostOptions Host;
     int Seed = DrivenGame::DefaultSeed;
     std::optional<DrivenGame> Game;
+
+private:
+    void SendToDock(const Boat& boat);
+    /// Of two that come near, the later arrival is drawn away.
+    void KeepBoatsApart();
 };

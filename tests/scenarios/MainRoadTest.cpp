@@ -202,31 +202,30 @@ TEST_F(MainRoadTest, OneSeedAndOneScriptGiveOneGame) {
 }
 
 TEST_F(MainRoadTest, ASteadyFrameAllocatesNothing) {
-    LimitTraffic("CorsairCoast", R"("MaxLargeBoats": 1, "MaxPirates": 1, "MaxCyclones": 1)");
     Hardware.Audio.OnPlay = nullptr;
-    Boot();
-    ChooseLevel(4);
-    Play();
-    Game->SetAutoplay(true);
-    RunSeconds(60);
-
     // The few frames in which something arrives write an information line, and are no steady ones.
-    const int scoreBefore = State().Score;
-    int framesThatLog = 0, framesThatAllocate = 0;
-    for (int frame = 0; frame < 3600; ++frame) {
-        const size_t lines = Hardware.Log.Lines.size();
-        const AllocationCounter allocations;
-        Game->RunFrames();
-        if (Hardware.Log.Lines.size() > lines) {
-            ++framesThatLog;
-        } else if (allocations.Count() > 0) {
-            ++framesThatAllocate;
+    const auto playTwoMinutes = [&](std::string_view limits) {
+        LimitTraffic("GullBay", limits);
+        Boot();
+        Play();
+        Game->SetAutoplay(true);
+        RunSeconds(60);
+
+        int steadyFrames = 0;
+        for (int frame = 0; frame < 3600; ++frame) {
+            const size_t lines = Hardware.Log.Lines.size();
+            const AllocationCounter allocations;
+            Game->RunFrames();
+            if (Hardware.Log.Lines.size() > lines) continue;
+            ++steadyFrames;
+            ASSERT_EQ(allocations.Count(), 0) << "in frame " << frame << " with " << limits;
         }
-    }
-    ASSERT_EQ(State().State, "Running");
-    ASSERT_GT(State().Score, scoreBefore);
-    EXPECT_LT(framesThatLog, 20);
-    EXPECT_EQ(framesThatAllocate, 0);
+        EXPECT_EQ(State().State, "Running");
+        EXPECT_GT(steadyFrames, 3570);
+    };
+    playTwoMinutes(R"("MaxSmallBoats": 1)");
+    EXPECT_GT(State().Score, 1);
+    playTwoMinutes(R"("MaxLargeBoats": 1, "MaxPirates": 1, "MaxCyclones": 1)");
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST_F(JSONTextTest, ValidDocumentsReadToTheirValuesAndSurviveBeingWritten) {
         {"-2.5E-3", -0.0025},
         {"1e+22", 1e22},
         {"5e-324", 5e-324},
+        {"1e-999", 0.0},
+        {"1e999", std::numeric_limits<double>::max()},
+        {"-0.1E+99999999999999999999", std::numeric_limits<double>::lowest()},
         {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
         {R"("é\u00E9\ud83d\udea2🚢\u0000!")", "éé🚢🚢\0!"s},
         {"[true,\n\tfalse , [ ] ]", JSONList{true, false, JSONList()}},
@@ -61,7 +64,7 @@ TEST_F(JSONTextTest, FaultyDocumentsReadLeniently) {
         {R"({"a":[1,oops,{"]":2}],"b":{"c" 1},"d":3})", R"({"a":null,"b":null,"d":3})"},
         {R"("a\qb\uZZZZ)", R"("abZZZZ")"},
         {R"("\ud83d.")", R"("\ufffd.")"},
-        {"[1.2.3, 18446744073709551616, -]", "[0.0,0,0]"}};
+        {"[1.2.3, 1e999x, 18446744073709551616, -]", "[0.0,0.0,0,0]"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(WriteJSON(ReadJSON(text)), expected) << text;
     EXPECT_TRUE(Logged("[PelmorTarvo]-ERR -Failed to double-type parse number:1.2.3"));
     EXPECT_TRUE(Logged("Failed to int64 and uint64-type parse number:18446744073709551616"));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 #include "engine/core/Utf8.h"
 #include "foundation/json/JSONText.h"
@@ -16,10 +17,23 @@ constexpr std::string_view WordBreaks = " \t\n\r{}[],:\"";
 constexpr const char* EndOfText = "PeekChar_InvalidStream_-1";
 constexpr const char* EndOfTextInEscape = "NextChar_InvalidStream_-1";
 
+/// For a number beyond a double's range a stream gives zero or the largest double, with the number's sign.
+double NearestDouble(std::string_view word) {
+    std::istringstream stream{std::string(word)};
+    stream.imbue(std::locale::classic());
+    double value = 0;
+    stream >> value;
+    return value;
+}
+
 JSONValue ParseFloat(std::string_view word) {
-    const std::optional<double> value = ParseNumber<double>(word);
-    PelmorLog::ErrorIf(!value, LogChannel, "Failed to double-type parse number:{0}", word);
-    return value.value_or(0.0);
+    if (const std::optional<double> value = ParseNumber<double>(word)) return *value;
+    const char* const end = word.data() + word.size();
+    double unused = 0;
+    const std::from_chars_result result = std::from_chars(word.data(), end, unused);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == end) return NearestDouble(word);
+    PelmorLog::Error(LogChannel, "Failed to double-type parse number:{0}", word);
+    return 0.0;
 }
 
 JSONValue ParseInteger(std::string_view word) {

@@ -1,7 +1,5 @@
-#include <csignal>
 #include <filesystem>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/java/JavaRuntime.h"
@@ -11,6 +9,7 @@
 #include "foundation/files/PelmorResourceHelper.h"
 #include "host/FileSystemStandIn.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace fs = std::filesystem;
 using namespace PelmorFileSystem;
@@ -23,24 +22,6 @@ protected:
     std::ptrdiff_t CountFiles() const {
         return std::distance(fs::directory_iterator(DataPath("")), fs::directory_iterator());
     }
-};
-
-/// Lets no file grow beyond a few bytes, as on a disk that is nearly full.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_Limit);
-        const rlimit small{8, _Limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_Limit);
-        std::signal(SIGXFSZ, _Handler);
-    }
-
-private:
-    rlimit _Limit{};
-    void (*_Handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(FilesTest, FilesAreWrittenCopiedAndDeletedWhole) {
@@ -99,6 +80,20 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(statuses, std::pair(Status::NotEnoughSpace, Status::NotEnoughSpace));
     EXPECT_EQ(ReadTestFile(DataPath("save")), "old");
     EXPECT_EQ(CountFiles(), 2);
+}
+
+TEST_F(FilesTest, AWriteKeepsThePermissionsAndClearsWhatAKilledWriterLeft) {
+    constexpr fs::perms Private = fs::perms::owner_read | fs::perms::owner_write;
+    // No process has so high a number, and the first always runs.
+    const std::pair<const char*, bool> neighbours[] = {
+        {"save.2000000000.tmp", false}, {"save.1.tmp", true}, {"other.2000000000.tmp", true}, {"save.tmp", true}};
+    for (const auto& [name, stays] : neighbours) WriteTestFile(DataPath(name), "half");
+    WriteTestFile(DataPath("save"), "old");
+    fs::permissions(DataPath("save"), Private);
+
+    EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::Ok);
+    EXPECT_EQ(fs::status(DataPath("save")).permissions(), Private);
+    for (const auto& [name, stays] : neighbours) EXPECT_EQ(FileExists(DataPath(name)), stays) << name;
 }
 
 TEST_F(FilesTest, RefusedAccessCountsAsLackOfSpaceWhileFreeStorageIsUnknown) {

@@ -1,13 +1,19 @@
 #include "foundation/files/WholeFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "foundation/text/NumberText.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,6 +46,11 @@ public:
         }
     }
 
+    /// As far as the file system has permissions, and the other file is there.
+    void TakePermissionsOf(const std::string& other) {
+        if (struct stat status; stat(other.c_str(), &status) == 0) fchmod(_Descriptor, status.st_mode & ACCESSPERMS);
+    }
+
     void Flush() {
         Retry("flush", [&] { return fsync(_Descriptor); });
     }
@@ -61,6 +72,20 @@ private:
     const int _Descriptor;
 };
 
+std::string TemporaryName(const std::string& name, pid_t writer) { return fmt::format("{}.{}.tmp", name, writer); }
+
+/// A writer that is killed leaves its temporary file behind. Those of writers that still run are not touched.
+void RemoveAbandonedTemporaries(const fs::path& target) {
+    std::error_code ignored;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+        const std::string suffix = entry->path().stem().extension();
+        const pid_t writer = suffix.empty() ? 0 : ParseNumber<pid_t>(suffix.substr(1)).value_or(0);
+        if (writer <= 0 || entry->path().filename() != TemporaryName(target.filename(), writer)) continue;
+        if (kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+    }
+}
+
 }  // namespace
 
 namespace WholeFile {
@@ -71,10 +96,12 @@ void Replace(const std::string& path, std::string_view bytes) {
     // Renaming asks only the folder's permission, and would go through a file that is meant to be read-only.
     if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) Fail("replace", path);
 
+    RemoveAbandonedTemporaries(path);
     // Written beside the target and renamed over it, so that a power cut leaves the old file or the new, never half.
-    const std::string temporary = fmt::format("{}.{}.tmp", path, getpid());
+    const std::string temporary = TemporaryName(path, getpid());
     try {
         OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        file.TakePermissionsOf(path);
         file.WriteAll(bytes);
         file.Flush();
         if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
@@ -87,7 +114,7 @@ void Replace(const std::string& path, std::string_view bytes) {
 void Reserve(const std::string& path, std::int64_t size) {
     OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Resize(size);
     // A length alone takes no room on most file systems.
-    if (std::filesystem::space(path).available < static_cast<std::uintmax_t>(size)) Fail("reserve", path, ENOSPC);
+    if (fs::space(path).available < static_cast<std::uintmax_t>(size)) Fail("reserve", path, ENOSPC);
 }
 
 }  // namespace WholeFile

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/AudioClip.h"
+#include "foundation/nativeui/PelmorOSActivityViewManager.h"
 #include "game/objects/Boat.h"
 #include "game/objects/Cyclone.h"
 #include "game/sim/GameSimMode.h"
@@ -97,6 +98,22 @@ TEST_F(MainRoadTest, TheDrawnLineLiesUnderThePointerOrAtTheEdgeThatItLeft) {
         EXPECT_LT(PixelOf(boat.PathAhead().back()).x, 40);
     }
     for (const Vector3& point : boat.PathAhead()) EXPECT_TRUE(IsFinite(point));
+}
+
+TEST_F(MainRoadTest, ANativeDialogEndsTheStrokeAndKeepsTouchesFromTheBoats) {
+    using Progress = Pelmor::Utilities::PelmorOSActivityViewManager;
+    PlayWithOneBoat();
+    const Vector2 goal{300, 480};
+    Game->Down(FirstBoat().Point());
+    Progress::ShowActivityView("", "Wait", false, false);
+    Game->Move(goal);
+    Game->Up();
+    DrawRoute(FirstBoat().Point(), goal);
+    EXPECT_LE(FirstBoat().PathPoints, 1);
+
+    Progress::HideActivityView(false);
+    DrawRoute(FirstBoat().Point(), goal);
+    EXPECT_GT(FirstBoat().PathPoints, 1);
 }
 
 TEST_F(MainRoadTest, TwoCannonballsSinkAPirate) {

@@ -4,6 +4,7 @@
 #include "app/input/InputManager.h"
 #include "app/input/InputRegion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Modal.h"
 #include "foundation/log/PelmorAssert.h"
 
 namespace Pelmor::Input {
@@ -61,7 +62,7 @@ bool InputManager::IsInsideBlockedInput(Vector2 point) const {
         PelmorAssert::Code(region != nullptr, "Null InputRegion in InputBlockerList.  IsInsideBlockedInput");
         return region && region->Blocking() && region->IsPointInRegion(point);
     };
-    return std::ranges::any_of(_InputBlockers, blocks) ||
+    return UI::Modal::IsShowing() || std::ranges::any_of(_InputBlockers, blocks) ||
            (InputBlockersList && std::ranges::any_of(*InputBlockersList, covers));
 }
 

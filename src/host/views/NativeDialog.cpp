@@ -5,6 +5,7 @@
 #include "engine/device/Input.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "host/views/NativeView.h"
@@ -41,6 +42,7 @@ void NativeDialog::Close() {
 }
 
 void NativeDialog::Build() {
+    Object().AddComponent<UI::Modal>();
     ShowText(Object(), "Card/Title", _Content.Title, MaxTitleHeight);
     ShowText(Object(), "Card/Message", _Content.Message, MaxMessageHeight);
     if (!_Content.Choices.empty()) BuildChoices();

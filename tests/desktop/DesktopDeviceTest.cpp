@@ -58,11 +58,9 @@ TEST(CurlWebClient, SendsEveryMethodAndFollowsRedirects) {
         if (request.Path == "/old") return Answer::Redirect("/new");
         return Answer::Reply(request.Method + " " + request.Path + " " + request.Body, 404);
     });
-    const std::tuple<const char*, const char*, const char*> cases[] = {{"GET", "/old", "GET /new "},
-                                                                       {"POST", "/a", "POST /a cargo"},
-                                                                       {"PUT", "/a", "PUT /a cargo"},
-                                                                       {"DELETE", "/a", "DELETE /a "},
-                                                                       {"HEAD", "/a", ""}};
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"GET", "/old", "GET /new "},  {"POST", "/a", "POST /a cargo"},     {"PUT", "/a", "PUT /a cargo"},
+        {"GET", "/a", "GET /a cargo"}, {"DELETE", "/a", "DELETE /a cargo"}, {"HEAD", "/a", ""}};
     for (const auto& [method, path, text] : cases) {
         const WebReply reply = Fetch({.Url = server.Url(path), .Method = method, .Body = "cargo"});
         EXPECT_EQ(std::tie(reply.Status, reply.Text, reply.Error), std::tuple(404, text, ""));

@@ -73,11 +73,11 @@ private:
         const std::string& method = _Request.Method;
         if (method == "HEAD") {
             curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-        } else if (method == "POST" || method == "PUT") {
+        } else if (method == "POST" || method == "PUT" || !_Request.Body.empty()) {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_Request.Body.size()));
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, _Request.Body.data());
         }
-        if (method == "PUT" || method == "DELETE") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+        if (method != "HEAD" && method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
 
         // Otherwise a long body waits a second for leave that many servers never give.
         _Headers = curl_slist_append(_Headers, "Expect:");

@@ -7,6 +7,7 @@
 #include "platform/errors/PelmorErrorHandler.h"
 #include "support/AnalyticsFile.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 #include "support/JavaCalls.h"
 
 using namespace PelmorErrorHandler;
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(ErrorReports, AnAlertShowsTheCodesTextOrItsGroupsOrTheDefault) {
     JavaCalls alerts(AlertClass, {"ShowAlert"});
-    Load("// 7: a comment\r\n\r\n0: Oops\r\n100: Setup\n10000: No {0}\\nhere\n10001: Missing\n");
+    Load("\xEF\xBB\xBF// 7: a comment\r\n\r\n0: Oops\r\n100: Setup\n10000: No {0}\\nhere\n10001: Missing\n");
     ContinueError(10001);
     ContinueError(10004, "pack");
     FatalError(777);
@@ -105,7 +106,8 @@ protected:
 
 TEST_F(ConfigurationPack, ItsFilesReplaceThoseOfTheLastRun) {
     WriteTestFile(DataPath("Config/stale.txt"), "old");
-    EXPECT_EQ(Unpack("# comment\n\n=== a.json\n{\"é\": 1}\n# kept\n=== empty\r\n=== sub/../sub/b\nlast"), 0);
+    EXPECT_EQ(Unpack("\xEF\xBB\xBF# comment\n\n=== a.json\n{\"é\": 1}\n# kept\n=== empty\r\n=== sub/../sub/b\nlast"),
+              0);
     EXPECT_EQ(LoadConfigFile("a.json"), "{\"é\": 1}\n# kept\n");
     EXPECT_EQ(LoadConfigFile("sub/b"), "last");
     EXPECT_TRUE(std::filesystem::exists(DataPath("Config/empty")));
@@ -141,6 +143,15 @@ TEST_F(ConfigurationPack, EveryFailureIsStoredAndStillCompletes) {
     }
     EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "1");
     EXPECT_EQ(LoadConfigFile("a"), "");
+}
+
+TEST_F(ConfigurationPack, AFullDiskEndsTheUnpackingAtTheFileThatDoesNotFit) {
+    std::optional<FullDisk> disk;
+    const int code = Unpack("=== a\nfits\n=== b\nfar too long to fit\n=== c\n", [&] { disk.emplace(); });
+    disk.reset();
+    EXPECT_EQ(code, ShippedConfigWriteCacheNotEnoughSpaceError);
+    EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "fits\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataPath("Config")), {}), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/device/PelmorLocaleManager.h"
 
+#include "engine/core/Utf8.h"
 #include "foundation/bridge/PelmorAndroidUtilities.h"
 #include "foundation/files/PelmorResourceHelper.h"
 #include "foundation/json/DictionaryHelper.h"
@@ -40,7 +41,7 @@ std::string PelmorLocaleManager::GetLanuageCodeForStandard(std::string_view stan
 const PelmorLocaleManager::LanguageMap& PelmorLocaleManager::GetLanguageMap() {
     if (!_LanguageMap) {
         const auto file = PelmorResourceHelper::LoadResource<TextAsset>(_LanguageFilePath);
-        _LanguageMap = file ? ParseLanguageMap(file->Text) : LanguageMap();
+        _LanguageMap = file ? ParseLanguageMap(Utf8::FromFileBytes(file->Text)) : LanguageMap();
     }
     return *_LanguageMap;
 }

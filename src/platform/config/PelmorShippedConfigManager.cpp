@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/RunLocal.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorResourceHelper.h"
@@ -73,8 +74,9 @@ void UnpackConfigFiles(std::function<void()> onConfigUnpackComplete) {
     *_OnConfigUnpackComplete = std::move(onConfigUnpackComplete);
     PelmorFileSystem::DeleteDirectory(GetCacheDirectory());
     const auto pack = PelmorResourceHelper::LoadResource<TextAsset>(GetResourcePath());
-    if (!pack || pack->Text.empty()) return Complete(ShippedConfigLoadFailedError);
-    XLSHelper::Instance().ParseList(pack->Text, OnConfigParseComplete);
+    const std::string text = pack ? Utf8::FromFileBytes(pack->Text) : "";
+    if (text.empty()) return Complete(ShippedConfigLoadFailedError);
+    XLSHelper::Instance().ParseList(text, OnConfigParseComplete);
 }
 
 void OnConfigParseComplete(const std::optional<std::vector<std::string>>& configs) {

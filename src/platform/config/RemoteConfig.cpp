@@ -1,5 +1,6 @@
 #include "platform/config/RemoteConfig.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "engine/device/WebClient.h"
 #include "foundation/collections/DictionaryExtensions.h"
@@ -20,7 +21,7 @@ constexpr std::string_view DefaultsFile = "RemoteConfig/defaults.json";
 std::string GetConfigDataJson(const RemoteConfig::Values& values, auto form) {
     JSONObject dict;
     for (const auto& [key, value] : values) {
-        if (dict.TryAdd(key, (value.*form)())) continue;
+        if (dict.TryAdd(key, std::invoke(form, value))) continue;
         PelmorAssert::Code(CompositeFormat("GetConfigDataJson - Duplicate keys in jsonDict! Key: {0}", key));
     }
     return toJson(dict, true);
@@ -48,7 +49,7 @@ Routine RemoteConfig::LoadDefaults() {
     do {
         co_await NextFrame();
     } while (!request->IsDone());
-    _ActiveConfigValues = DeserializeConfigValues(request->Reply().Text);
+    _ActiveConfigValues = DeserializeConfigValues(Utf8::FromFileBytes(request->Reply().Text));
     request.reset();
 
     const bool hasDefaults = !_ActiveConfigValues.empty();
@@ -190,7 +191,7 @@ RemoteConfig::Values RemoteConfig::DeserializeConfigValues(std::string_view json
 }
 
 std::string RemoteConfig::SerializeConfigValues(const Values& values) {
-    return GetConfigDataJson(values, &RemoteConfigValue::ToDict);
+    return GetConfigDataJson(values, RecordToValue);
 }
 
 std::string RemoteConfig::SerializeDefaultConfigValues(const Values& values) {

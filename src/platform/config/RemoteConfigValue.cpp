@@ -93,7 +93,7 @@ bool RemoteConfigValue::FromDict(const JSONObject* dict) {
     return dict->contains(_ValueDictKey);
 }
 
-JSONObject RemoteConfigValue::ToDict() const {
+std::optional<JSONObject> RemoteConfigValue::ToDict() const {
     JSONObject dict;
     dict.Add(_ValueTypeDictKey, NameOrNumberOf(_ValueType));
     switch (_ValueType) {

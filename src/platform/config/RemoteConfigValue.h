@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/EnumNames.h"
-#include "foundation/json/JSONValue.h"
+#include "foundation/json/IParsableJSONListElement.h"
 
 namespace Pelmor::RemoteConfig {
 
@@ -13,7 +13,7 @@ enum class RemoteConfigValueType { String = 0, Float = 1, Int = 2, Bool = 3 };
 ENUM_NAMES(RemoteConfigValueType, String, Float, Int, Bool)
 
 /// One configuration value. Its type is fixed when it is made; later values come as text.
-class RemoteConfigValue {
+class RemoteConfigValue : public Utilities::IParsableJSONListElement {
 public:
     RemoteConfigValue() = default;
     explicit RemoteConfigValue(RemoteConfigValueType type) : _ValueType(type) {}
@@ -41,8 +41,9 @@ public:
     bool UpdateValue(std::string_view text);
 
     /// The record form is {"VT": "Int", "V": 3}. Reading answers whether there was a "V".
+    bool FromDict(const JSONObject& dict) override { return FromDict(&dict); }
     bool FromDict(const JSONObject* dict);
-    JSONObject ToDict() const;
+    std::optional<JSONObject> ToDict() const override;
 
 private:
     static constexpr std::string_view _ValueTypeDictKey = "VT";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/RunLocal.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "foundation/files/PelmorResourceHelper.h"
 #include "foundation/log/PelmorAssert.h"
@@ -80,8 +81,9 @@ void Initialize() {
     if (!*_FirebaseInitialized) *_FirebaseInitialized = _Firebase->Initialize(GetUserID(), true);
     const auto file = PelmorResourceHelper::LoadResource<TextAsset>(_ErrorCodesConfigName);
     if (!file) return PelmorAssert::Resource("Error code config file not found");
-    if (file->Text.empty()) return PelmorAssert::Resource("Error code config file is empty");
-    for (const std::string_view line : Split(file->Text, "\n")) ReadLine(line);
+    const std::string text = Utf8::FromFileBytes(file->Text);
+    if (text.empty()) return PelmorAssert::Resource("Error code config file is empty");
+    for (const std::string_view line : Split(text, "\n")) ReadLine(line);
 }
 
 std::string GetErrorString(int code, std::vector<int> usedCodes) {

@@ -15,11 +15,11 @@
 namespace PelmorLog {
 namespace {
 
-constexpr std::string_view LogClassPath = "com.pelmor.pelmorutilities.PelmorAndroidLog";
+constexpr std::string_view _LogClassPath = "com.pelmor.pelmorutilities.PelmorAndroidLog";
 
 RunLocal<OrderedMap<std::string, EnabledState>> EnabledChannels;
 /// Empty until it has been looked up; a null handle after that means that there is no such class.
-RunLocal<std::optional<JavaHandle>> LogClassLookup;
+RunLocal<std::optional<JavaHandle>> _LogClass;
 
 struct OutputPath {
     std::string_view LineType;
@@ -33,18 +33,18 @@ OutputPath PathOf(Severity severity) {
 }
 
 JavaHandle LookUpLogClass() {
-    Console::Info(CompositeFormat("Attempting to get log class '{0}'...", LogClassPath));
+    Console::Info(CompositeFormat("Attempting to get log class '{0}'...", _LogClassPath));
     Console::Info("Calling GetAndroidJavaClass...");
-    JavaHandle logClass = JavaRuntime::Current().FindClass(LogClassPath);
-    Console::Info(CompositeFormat("'{0}' was {1} found!", LogClassPath, logClass ? "" : "NOT"));
+    JavaHandle logClass = JavaRuntime::Current().FindClass(_LogClassPath);
+    Console::Info(CompositeFormat("'{0}' was {1} found!", _LogClassPath, logClass ? "" : "NOT"));
     return logClass;
 }
 
 /// False when the class is not there or cannot take the call.
 bool CallLogClass(std::string_view method, std::string_view text) {
     if (!Engine::IsRunning()) return false;
-    if (!*LogClassLookup) *LogClassLookup = LookUpLogClass();
-    const JavaHandle& logClass = **LogClassLookup;
+    if (!*_LogClass) *_LogClass = LookUpLogClass();
+    const JavaHandle& logClass = **_LogClass;
     try {
         if (logClass) logClass->Call(method, std::string(text));
         return logClass != nullptr;

@@ -7,7 +7,7 @@
 
 namespace {
 
-RunLocal<Ref<GameObject>> TopParent;
+RunLocal<Ref<GameObject>> _PoolsTopParent;
 
 void DestroyAndClear(auto& instances) {
     for (const PooledInstance& instance : instances) {
@@ -19,9 +19,9 @@ void DestroyAndClear(auto& instances) {
 }  // namespace
 
 GameObject& PelmorPoolShared::PoolsTopParent() {
-    if (!*TopParent)
-        *TopParent = &GameObject::Create(std::string(PelmorGameObjectPoolDefaults::DefaultPoolsTopParentName));
-    return **TopParent;
+    if (!*_PoolsTopParent)
+        *_PoolsTopParent = &GameObject::Create(std::string(PelmorGameObjectPoolDefaults::DefaultPoolsTopParentName));
+    return **_PoolsTopParent;
 }
 
 namespace PelmorPoolHelpers {

@@ -8,12 +8,12 @@
 
 namespace Pelmor::Utilities {
 namespace {
-constexpr std::string_view TestGroupsKey = "V";
+constexpr std::string_view _TestGroupsKey = "V";
 }
 
 bool PelmorABTestingRequirements::FromDict(const JSONObject& dict) {
     _TestsGroups.clear();
-    const JSONObject* tests = JSONTools::ReadDictionary(dict, TestGroupsKey);
+    const JSONObject* tests = JSONTools::ReadDictionary(dict, _TestGroupsKey);
     if (!tests) return true;
     for (const auto& entry : *tests) {
         std::vector<int> groups;
@@ -29,7 +29,7 @@ std::optional<JSONObject> PelmorABTestingRequirements::ToDict() const {
     JSONObject tests;
     for (const auto& [test, groups] : _TestsGroups) DictionaryHelper::AddIntList(tests, std::to_string(test), groups);
     JSONObject dict;
-    DictionaryHelper::AddDictionary(dict, TestGroupsKey, tests);
+    DictionaryHelper::AddDictionary(dict, _TestGroupsKey, tests);
     return dict;
 }
 

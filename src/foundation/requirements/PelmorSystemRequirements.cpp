@@ -12,15 +12,15 @@ namespace {
 
 using namespace DictionaryHelper;
 
-constexpr std::string_view PlatformKey = "P";
-constexpr std::pair<std::string_view, ApplicationVersionInfoRange PelmorSystemRequirements::*> RangeKeys[] = {
+constexpr std::string_view _PlatformKey = "P";
+constexpr std::pair<std::string_view, ApplicationVersionInfoRange PelmorSystemRequirements::*> _RangeKeys[] = {
     {"AV", &PelmorSystemRequirements::AppVersionRange},
     {"OV", &PelmorSystemRequirements::OSVersionRange},
     {"UV", &PelmorSystemRequirements::KestanVersionRange}};
-constexpr std::string_view DevicesKey = "D";
-constexpr std::string_view OmitDevicesKey = "OD";
-constexpr std::string_view MemoryMinKey = "MMi";
-constexpr std::string_view MemoryMaxKey = "MMx";
+constexpr std::string_view _DevicesKey = "D";
+constexpr std::string_view _OmitDevicesKey = "OD";
+constexpr std::string_view _MemoryMinKey = "MMi";
+constexpr std::string_view _MemoryMaxKey = "MMx";
 
 bool IsUnknownOrInRange(const ApplicationVersionInfo& version, const ApplicationVersionInfoRange& range) {
     return !version.IsValid() || range.IsInRange(version);
@@ -33,25 +33,25 @@ bool Holds(const StringList& list, const std::string& text) {
 }  // namespace
 
 bool PelmorSystemRequirements::FromDict(const JSONObject& dict) {
-    Platform = ReadString(dict, PlatformKey);
-    for (const auto& [key, range] : RangeKeys) (this->*range).FromString(ReadOptionalString(dict, key, ""));
-    if (!ReadStringList(dict, DevicesKey, Devices)) Devices.clear();
-    if (!ReadStringList(dict, OmitDevicesKey, OmitDevices)) OmitDevices.clear();
-    Memory_Min = ReadInt(dict, MemoryMinKey, NoMemoryBound);
-    Memory_Max = ReadInt(dict, MemoryMaxKey, NoMemoryBound);
+    Platform = ReadString(dict, _PlatformKey);
+    for (const auto& [key, range] : _RangeKeys) (this->*range).FromString(ReadOptionalString(dict, key, ""));
+    if (!ReadStringList(dict, _DevicesKey, Devices)) Devices.clear();
+    if (!ReadStringList(dict, _OmitDevicesKey, OmitDevices)) OmitDevices.clear();
+    Memory_Min = ReadInt(dict, _MemoryMinKey, NoMemoryBound);
+    Memory_Max = ReadInt(dict, _MemoryMaxKey, NoMemoryBound);
     return true;
 }
 
 std::optional<JSONObject> PelmorSystemRequirements::ToDict() const {
     JSONObject dict;
-    AddString(dict, PlatformKey, Platform);
-    for (const auto& [key, range] : RangeKeys) {
+    AddString(dict, _PlatformKey, Platform);
+    for (const auto& [key, range] : _RangeKeys) {
         if ((this->*range).IsValid()) AddString(dict, key, (this->*range).ToString());
     }
-    AddStringList(dict, DevicesKey, Devices);
-    AddStringList(dict, OmitDevicesKey, OmitDevices);
-    AddInt(dict, MemoryMinKey, Memory_Min, NoMemoryBound);
-    AddInt(dict, MemoryMaxKey, Memory_Max, NoMemoryBound);
+    AddStringList(dict, _DevicesKey, Devices);
+    AddStringList(dict, _OmitDevicesKey, OmitDevices);
+    AddInt(dict, _MemoryMinKey, Memory_Min, NoMemoryBound);
+    AddInt(dict, _MemoryMaxKey, Memory_Max, NoMemoryBound);
     return dict;
 }
 

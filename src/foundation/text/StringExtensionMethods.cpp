@@ -12,12 +12,6 @@ namespace {
 
 using enum StringComparison;
 
-std::string Upper(std::string_view text) {
-    std::string upper;
-    while (!text.empty()) Utf8::Append(upper, utf8proc_toupper(static_cast<int32_t>(Utf8::TakeCharacter(text))));
-    return upper;
-}
-
 /// Unicode's composed form; the text itself when it is not UTF-8.
 std::string Composed(std::string_view text) {
     uint8_t* bytes = nullptr;
@@ -32,9 +26,9 @@ std::string Composed(std::string_view text) {
 std::string Comparable(std::string_view text, StringComparison comparison) {
     switch (comparison) {
         case Ordinal: return std::string(text);
-        case OrdinalIgnoreCase: return Upper(text);
+        case OrdinalIgnoreCase: return Utf8::ToUpper(text);
         case CurrentCultureIgnoreCase:
-        case InvariantCultureIgnoreCase: return Upper(Composed(text));
+        case InvariantCultureIgnoreCase: return Utf8::ToUpper(Composed(text));
         default: return Composed(text);
     }
 }
@@ -73,7 +67,9 @@ bool ContainsCaseInsensitive(std::string_view text, std::string_view substring) 
     return Contains(text, substring, OrdinalIgnoreCase);
 }
 
-bool EqualsCaseInsensitive(std::string_view text, std::string_view other) { return Upper(text) == Upper(other); }
+bool EqualsCaseInsensitive(std::string_view text, std::string_view other) {
+    return Utf8::ToUpper(text) == Utf8::ToUpper(other);
+}
 
 std::vector<std::string> Split(std::string_view text, int pieceLength) {
     std::vector<std::string> pieces;

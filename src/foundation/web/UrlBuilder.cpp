@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr char GETParameterStart = '?';
-constexpr char GETParamterDelimiter = '&';
-constexpr char GETParameterValueAssignment = '=';
-constexpr char ValueDelimiter = ',';
+constexpr char _GETParameterStart = '?';
+constexpr char _GETParamterDelimiter = '&';
+constexpr char _GETParameterValueAssignment = '=';
+constexpr char _ValueDelimiter = ',';
 
 std::string PercentEncoded(std::string_view text) {
     constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
@@ -26,12 +26,12 @@ std::string PercentEncoded(std::string_view text) {
 
 std::string UrlBuilder::ToString() const {
     std::string url = _Url;
-    char beforeName = GETParameterStart;
+    char beforeName = _GETParameterStart;
     for (const auto& [name, values] : _GETParameters) {
-        url += std::exchange(beforeName, GETParamterDelimiter) + PercentEncoded(name);
-        char beforeValue = GETParameterValueAssignment;
+        url += std::exchange(beforeName, _GETParamterDelimiter) + PercentEncoded(name);
+        char beforeValue = _GETParameterValueAssignment;
         for (const std::string& value : values)
-            url += std::exchange(beforeValue, ValueDelimiter) + PercentEncoded(value);
+            url += std::exchange(beforeValue, _ValueDelimiter) + PercentEncoded(value);
     }
     return url;
 }

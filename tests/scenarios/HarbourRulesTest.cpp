@@ -115,6 +115,21 @@ TEST_F(Steering, AnIdleBoatDocksByItselfOnlyWhereItMay) {
     EXPECT_FALSE(docks(50));
 }
 
+TEST_F(Steering, AutomaticRoutesDoNotPinABoatToAPier) {
+    WriteLevel(1, Calm, R"({"Template": "World/Land", "Components": {"Land": {"CollisionRegions": ["."]},
+        "Region2D": {"RegionVerts": [[-55, 0, 53], [-22, 0, 53], [-22, 0, 55], [-55, 0, 55]]}}},)");
+    Play();
+    for (const bool isAutoplaying : {false, true}) {
+        Game->SetAutoplay(isAutoplaying);
+        const Boat& boat = AddBoat({-31, 58}, {0, -1});
+        RunSeconds(0.5f);
+        const Vector3 atPier = boat.Position();
+        EXPECT_TRUE(Game->RunUntil([&] { return Distance(boat.Position(), atPier) > 0.5f; }, 3)) << isAutoplaying;
+        Sim().Restart();
+        Game->RunFrames(3);
+    }
+}
+
 TEST_F(Steering, TheAutomaticPlayerTakesMixedCargoToBothDocksAndTheBoatOutToSea) {
     Play();
     Boat& boat = AddBoat({10, 0}, {-1, 0}, 1);
@@ -139,6 +154,10 @@ TEST_F(Encounters, TheCoastTurnsBoatsAndPiratesBack) {
     EXPECT_FALSE(boat.IsPathStarted());
     EXPECT_LT(Angle(boat.Velocity, Vector3(1, 0, 1)), 6);
     EXPECT_GT(pirate.Position().x, -54.9f);
+
+    const Boat& stranded = AddBoat({35, -70}, {1, 0});
+    RunSeconds(1);
+    EXPECT_GT(stranded.Position().x, 41) << "the coast keeps nothing in";
 }
 
 TEST_F(Encounters, BoatsWarnWhenNearAndCrashWhenTheyTouch) {

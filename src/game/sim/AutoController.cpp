@@ -32,7 +32,8 @@ void AutoController::Sim(const Bounds& worldBounds, const GameSettings& settings
     if (!_Sim || !TakeTurn()) return;
     for (Boat* boat : _Sim->Boats()) {
         if (!boat->IsProtected()) {
-            if (!boat->IsFollowingPath()) SendToDock(*boat, settings);
+            // A new path in the middle of a turn would pin the boat to the coast that it is turning from.
+            if (!boat->IsFollowingPath() && !boat->IsTurning()) SendToDock(*boat, settings);
         } else if (boat->IsDocked() && boat->IsDockFinishedUnloading() && boat->Dock()) {
             if (!boat->IsUnloaded()) {
                 SendToNextDock(*boat, worldBounds, settings);

@@ -33,9 +33,10 @@ void RemoveFinished(std::vector<T*>& objects, const auto& despawn) {
     }
 }
 
+/// A turn is left to finish: a new path would abandon it, and lead a boat straight back into the coast that it has met.
 bool IsIdleWithCargo(const Boat& boat) {
     return !boat.IsModifyingPath() && !boat.IsDocked() && !boat.DoesPathEndAtDock() && !boat.IsUnloaded() &&
-           !boat.IsWarning() && !boat.IsFollowingPath();
+           !boat.IsWarning() && !boat.IsFollowingPath() && !boat.IsTurning();
 }
 
 }  // namespace
@@ -139,6 +140,8 @@ std::optional<Vector3> GameSimMode::BounceOffCoast(SceneObject& object, Vector2 
     const Vector2 end = object.PlanePosition();
     Vector2 normal;
     if (!CrossesCoast(start, end, nullptr, &normal)) return std::nullopt;
+    // A boat can get ashore while it undocks, and must get off again. The second point is safe from rounding.
+    if (IsOnLand(start) && IsOnLand(start + normal * 0.1f)) return std::nullopt;
 
     const Vector3 course = FromXZ(Normalized(glm::reflect(Normalized(end - start), normal)));
     object.SetPosition(FromXZ(start));

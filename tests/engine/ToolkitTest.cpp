@@ -115,6 +115,33 @@ TEST_F(ToolkitTest, WhatLiesOnTopTakesTheTouch) {
     EXPECT_EQ(UI::HitTest(middle), &sheet);
 }
 
+TEST_F(ToolkitTest, TheSecondTouchOfADoubleTapPressesNothingNew) {
+    Show(R"({"Name": "Below", "Components": {"Button": {}}},
+            {"Name": "Lid", "Components": {"Button": {}}})");
+    auto& lid = Get<UI::Button>("Lid");
+    auto& below = Get<UI::Button>("Below");
+    int clicks = 0;
+    lid.OnClick.Add([&] { lid.Object().SetActive(false); });
+    below.OnClick.Add([&] { ++clicks; });
+
+    const struct {
+        bool HasLid, TakesDoubleTaps;
+        float Seconds, Pixels;
+        int Clicks;
+    } cases[] = {{true, true, 0.3f, 20, 0}, {true, true, 0.5f, 0, 1},    {true, true, 0, 50, 1},
+                 {false, true, 0, 0, 2},    {false, false, 0.3f, 20, 1}, {false, false, 0.5f, 0, 2}};
+    for (const auto& each : cases) {
+        RunSeconds(1);
+        clicks = 0;
+        lid.Object().SetActive(each.HasLid);
+        below.TakesDoubleTaps = each.TakesDoubleTaps;
+        Tap({270, 480});
+        RunSeconds(each.Seconds);
+        Tap({270 + each.Pixels, 480});
+        EXPECT_EQ(clicks, each.Clicks) << "case " << &each - cases;
+    }
+}
+
 TEST_F(ToolkitTest, AScrollViewClipsAndTakesOverADrag) {
     Show(R"({"Name": "View", "Components": {"RectTransform": {}, "ScrollView": {"Content": "List"}}, "Children": [
         {"Name": "List", "Components": {"RectTransform": {"Anchor": [0.5, 1]}, "VerticalLayout": {"FitContent": true}},

@@ -45,9 +45,14 @@ protected:
         return View();
     }
 
+    static Rect RectOf(std::string_view button) { return UI::ScreenRectOf(Pressable(button).Object()); }
+
     /// Two touches on one spot, whatever has come to lie there by the second.
-    std::string PressTwice(std::string_view button, int framesBetween = 0) {
-        const Vector2 spot = FlipVertically(UI::ScreenRectOf(Pressable(button).Object()).Center());
+    std::string PressTwice(std::string_view button) { return TouchTwice(RectOf(button), 5); }
+
+    std::string TouchTwice(const Rect& area, int framesBetween) {
+        const Vector2 spot = FlipVertically(area.Center());
+        RunSeconds(0.5f);
         Stroke({spot});
         Game->RunFrames(framesBetween);
         Stroke({spot});
@@ -199,7 +204,7 @@ TEST_F(Screens, TheCreditsAreBuiltAfreshAndThePrivacyPolicyNeedsTheNetwork) {
     EXPECT_EQ(opened, None);
 
     Hardware.Facts.Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    Press("Privacy");
+    PressTwice("Privacy");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].starts_with("https://") && opened[0].ends_with("/privacy/privacy-policy-app.html"));
 }
@@ -267,9 +272,29 @@ TEST_F(Screens, AButtonPressedTwiceQuicklyActsOnce) {
     EXPECT_EQ(PressTwice("Pause"), Paused);
     EXPECT_EQ(PressTwice("Resume"), Playing);
     CrashAndWait();
-    EXPECT_EQ(PressTwice("Left", 5), Over);
-    EXPECT_EQ(PressTwice("Left", 5), Title);
+    EXPECT_EQ(PressTwice("Left"), Over);
+    EXPECT_EQ(PressTwice("Left"), Title);
     EXPECT_EQ(Errors(), None);
+}
+
+TEST_F(Screens, ADoubleTapDoesNotPressWhatTheNextScreenPutsUnderTheFinger) {
+    const auto touchTwiceOver = [&](std::string_view button, const Rect& next) {
+        const Rect shared = RectOf(button).Intersection(next);
+        return shared.IsEmpty() ? "the buttons lie apart" : TouchTwice(shared, 12);
+    };
+    Boot();
+    const Rect play = RectOf("Play");
+    Press("Levels");
+    EXPECT_EQ(touchTwiceOver("Level4", play), Title);
+    EXPECT_EQ(State().Level, 4);
+
+    Drive("tap Play\nuntil GameSim\ntap Pause");
+    EXPECT_EQ(touchTwiceOver("Quit", play), Title);
+
+    Play();
+    CrashAndWait();
+    Press("Left");
+    EXPECT_EQ(touchTwiceOver("Left", play), Title);
 }
 
 // A second request would be refused, and a refusal counts as a video watched to its end.

@@ -37,6 +37,8 @@ protected:
     template <class T>
     T& Make(std::string_view path) {
         if (Made) Made->DestroyImmediately();
+        // So that a tap on the last one and a tap on this make no double tap.
+        RunSeconds(0.5f);
         Made = &Resources::Load<ObjectTemplate>(path)->Instantiate(Canvas);
         return *Made->GetComponent<T>();
     }

@@ -58,7 +58,9 @@ void DrivenGame::Tap(std::string_view button) {
         throw DriveError(
             fmt::format("there is no button {} to press, only [{}]", button, fmt::join(State().Buttons, ", ")));
     }
-    Down(FlipVertically(UI::ScreenRectOf((*found)->Object()).Center()));
+    const Vector2 middle = UI::ScreenRectOf((*found)->Object()).Center();
+    RunUntil([&] { return !UI::IsStraySecondTouch(middle); });
+    Down(FlipVertically(middle));
     Up();
 }
 

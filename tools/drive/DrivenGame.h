@@ -48,7 +48,8 @@ public:
     }
     void RunUntilScreen(std::string_view screen, float seconds = DefaultPatience);
 
-    /// Touches the middle of a button that State lists, which takes two frames.
+    /// Touches the middle of a button that State lists, which takes two frames. Where that would be the stray second
+    /// touch of a double tap, it first waits until it is a tap of its own.
     void Tap(std::string_view button);
     /// Each reports one phase of the one finger, and runs one frame.
     void Down(Vector2 point);

@@ -39,12 +39,14 @@ public:
 
     void Fields(auto& field) {
         field("Interactable", Interactable);
+        field("TakesDoubleTaps", TakesDoubleTaps);
         field("Colors", Colors);
         field("Target", _Target);
         field("PressOffset", PressOffset);
     }
 
     bool Interactable = true;
+    bool TakesDoubleTaps = true;  ///< Otherwise two quick taps count as one.
     ColorSet Colors;
     Vector2 PressOffset;  ///< Moves the picture of the target and its children while the control is pressed.
     bool IsPressed = false;

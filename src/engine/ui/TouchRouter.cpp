@@ -1,5 +1,7 @@
 #include "engine/ui/TouchRouter.h"
 
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Controls.h"
@@ -11,6 +13,9 @@ namespace {
 // In canvas units.
 constexpr float DragThreshold = 10;
 constexpr float WheelStep = 60;
+
+constexpr double DoubleTapSeconds = 0.4;
+constexpr float DoubleTapReach = 0.06f;  ///< Of the screen's width.
 
 /// The one finger that the user interface follows.
 struct Press {
@@ -27,7 +32,14 @@ struct Hover {
     Ref<Control> Over;
 };
 
+struct Tap {
+    Vector2 Position;
+    double Moment = 0;
+    Ref<Control> Target;
+};
+
 RunLocal<std::optional<Press>> CurrentPress;
+RunLocal<std::optional<Tap>> LastTap;
 RunLocal<Hover> CurrentHover;
 
 bool TakesTouches(const GameObject& object) {
@@ -52,7 +64,7 @@ void Begin(const Touch& touch) {
     if (press.Scroll) press.StartOffset = press.Scroll->Offset();
 
     auto* control = hit->GetComponentInParent<Control>();
-    if (!IsUsable(control)) return;
+    if (!IsUsable(control) || IsStraySecondTouch(touch.Position)) return;
     if (control->KeepsDrags()) press.Scroll = nullptr;
     press.Held = control;
     control->IsPressed = true;
@@ -84,7 +96,9 @@ void Drag(Press& press, Vector2 point) {
 void End(const Touch& touch) {
     Control* control = Release(**CurrentPress);
     CurrentPress->reset();
-    if (control && touch.Phase == TouchPhase::Ended && FindAt<Control>(touch.Position) == control) control->OnTap();
+    if (!control || touch.Phase != TouchPhase::Ended || FindAt<Control>(touch.Position) != control) return;
+    *LastTap = Tap{touch.Position, Time::Now(), control};
+    control->OnTap();
 }
 
 void Follow(const Touch& touch) {
@@ -128,6 +142,14 @@ std::vector<Button*> PressableButtons() {
         if (IsUsable(button) && FindAt<Control>(placed.ScreenRect().Center()) == button) buttons.push_back(button);
     });
     return buttons;
+}
+
+bool IsStraySecondTouch(Vector2 screenPoint) {
+    const std::optional<Tap>& first = *LastTap;
+    if (!first || Time::Now() - first->Moment > DoubleTapSeconds) return false;
+    if (Distance(first->Position, screenPoint) > DoubleTapReach * Device::Current().Screen.Size().x) return false;
+    const Control* control = FindAt<Control>(screenPoint);
+    return control && (control != first->Target.Get() || !control->TakesDoubleTaps);
 }
 
 void RouteTouches() {

@@ -16,6 +16,10 @@ GameObject* HitTest(Vector2 screenPoint);
 /// The buttons that a touch on their middle would press now, back to front.
 std::vector<Button*> PressableButtons();
 
+/// Whether a touch there would now be the second of a double tap, and fall on a control that it was not meant for: one
+/// that the first has brought up, or one that takes no double taps. Such a touch presses nothing.
+bool IsStraySecondTouch(Vector2 screenPoint);
+
 /// The engine's step that hands this frame's first finger and the wheel to the controls and scroll views.
 void RouteTouches();
 

@@ -39,8 +39,9 @@ bool AdServiceInitializationInfo::FromDict(const JSONObject& dict) {
     Service = ReadName(dict, ServiceKey, AdService::Unknown);
     if (Service == AdService::Unknown) return true;
     for (const Flag& flag : Flags) this->*flag.Field = DictionaryHelper::ReadBool(dict, flag.Key);
-    for (const auto& [key, value] : ReadSection(dict, InitializationInfoKey))
+    for (const auto& [key, value] : ReadSection(dict, InitializationInfoKey)) {
         InitializationInfo[key] = value.ToString();
+    }
     return true;
 }
 

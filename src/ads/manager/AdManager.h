@@ -139,6 +139,9 @@ public:
 
     /// The choice of a network. One that had no ad stays out of the draw until none is left or an ad is closed.
     void ResetTrackingInfo(AdType type, std::string_view adSpace, bool force);
+    /// These draw among the networks that are left, and never bring the others back.
+    bool IsAdAvailable_Video_Internal(std::string_view adSpace) { return AskRemainingServices(AdType::Video, adSpace); }
+    bool IsAdAvailable_Card_Internal(std::string_view adSpace) { return AskRemainingServices(AdType::Card, adSpace); }
     AdService DetermineServiceForAdSpace(AdType type, std::string_view adSpace);
     AdService GetServiceForAdSpace(AdType type, std::string_view adSpace);
     TrackingMap& GetTrackingInfoForType(AdType type) {
@@ -202,6 +205,7 @@ private:
 
     int WeightOf(AdService service, AdType type) const;
     bool FindServiceWithAd(AdType type, std::string_view adSpace);
+    bool AskRemainingServices(AdType type, std::string_view adSpace);
     void FillPossibleServices(AdType type, AdSpaceTrackingInfo& tracking);
     AdAvailabilityState AvailabilityOf(AdService service, AdType type, int timesInCycle);
     int64_t TotalWeight(AdType type, const AdSpaceTrackingInfo& tracking, AdAvailabilityState state) const;

@@ -56,15 +56,19 @@ int AdManager::WeightOf(AdService service, AdType type) const {
 
 bool AdManager::FindServiceWithAd(AdType type, std::string_view adSpace) {
     ResetTrackingInfo(type, adSpace, false);
-    if (!PelmorNetworkHelper::CheckNetworkStatus()) return false;
-    AdSpaceTrackingInfo& tracking = *GetTrackingInfoForTypeAndSpace(type, adSpace);
+    return AskRemainingServices(type, adSpace);
+}
+
+bool AdManager::AskRemainingServices(AdType type, std::string_view adSpace) {
+    AdSpaceTrackingInfo* tracking = GetTrackingInfoForTypeAndSpace(type, adSpace);
+    if (!tracking || !PelmorNetworkHelper::CheckNetworkStatus()) return false;
     do {
         const AdService service = DetermineServiceForAdSpace(type, adSpace);
         if (service == AdService::Unknown) return false;
         if (IsAdAvailable_Internal(service, type, adSpace)) return true;
-        tracking.PossibleServices[service] = NotAvailableOrServiceDisabled;
-        ++tracking.CurrentAvailableAttemptCount;
-    } while (tracking.HasAnyPotentialServicesAvailable());
+        tracking->PossibleServices[service] = NotAvailableOrServiceDisabled;
+        ++tracking->CurrentAvailableAttemptCount;
+    } while (tracking->HasAnyPotentialServicesAvailable());
     return false;
 }
 

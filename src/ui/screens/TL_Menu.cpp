@@ -36,9 +36,9 @@ std::optional<TL_Menu::Option> TL_Menu::ParseOption(std::string_view text, bool 
 }
 
 bool TL_Menu::HasButtonFor(Option option, const UI::Button* button) {
-    if (!button)
-        PelmorAssert::Code(fmt::format("SetButtonActions(): The button is null for option {}!", NameOf(option)));
-    return button != nullptr;
+    if (button) return true;
+    PelmorAssert::Code(fmt::format("SetButtonActions(): The button is null for option {}!", NameOf(option)));
+    return false;
 }
 
 void TL_Menu::ReportUnacceptedOption(Option option) const {

@@ -187,15 +187,18 @@ TEST_F(Boats, LeaveADockStraightAheadAndFreeItOnceClear) {
 }
 
 TEST_F(Boats, ABoatThatLosesItsPathOnTheWayOutStillFreesTheDock) {
-    Dock& dock = NewDock(0);
-    Boat& boat = NewWaitingBoat(dock);
-    Touch(boat);
-    Drag(boat, {{-50, 0}});
-    Step(boat, 0.5f);
-    Touch(boat);
-    Step(boat, 1);
-    EXPECT_FALSE(dock.IsOccupied);
-    EXPECT_FALSE(boat.IsProtected());
+    for (const bool getsOneLongStroke : {false, true}) {
+        Dock& dock = NewDock(0);
+        Boat& boat = NewWaitingBoat(dock);
+        Touch(boat);
+        Drag(boat, {{-50, 0}});
+        Step(boat, 0.5f);
+        Touch(boat);
+        if (getsOneLongStroke) Drag(boat, {{40, 0}});
+        Step(boat, getsOneLongStroke ? 3 : 1);
+        EXPECT_FALSE(dock.IsOccupied) << getsOneLongStroke;
+        EXPECT_FALSE(boat.IsProtected()) << getsOneLongStroke;
+    }
 }
 
 TEST_F(Boats, AWaitingBoatThatIsSnappedIntoAnotherDockSailsThere) {

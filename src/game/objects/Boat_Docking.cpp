@@ -74,9 +74,10 @@ void Boat::LeaveDock() {
 
 bool Boat::HasClearedDock() const {
     if (_PathStartIndex > 0) return true;
-    // Without this, a boat that lost its path on the way out would sail off and leave the dock occupied.
-    return _Berth && !IsFollowingPath() &&
-           Distance(PlanePosition(), _Berth->PlanePosition()) > _DockedUnloadedOffset + _LeavingDockStartPathOffset;
+    // Without this, a boat that lost its path on the way out would sail off and leave the dock occupied, for good or
+    // for as long as the first segment of its next path.
+    const float wayOut = _DockedUnloadedOffset + _LeavingDockStartPathOffset + (IsFollowingPath() ? _Length / 2 : 0);
+    return _Berth && Distance(PlanePosition(), _Berth->PlanePosition()) > wayOut;
 }
 
 void Boat::ReleaseDock() {

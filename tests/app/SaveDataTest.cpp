@@ -75,6 +75,15 @@ TEST_F(SaveDataTest, AHandEditedFileMayLackFieldsAndHoldExtremes) {
     EXPECT_EQ(RecordManager::GetLifetimeCargo(1), 2147483647);
 }
 
+TEST_F(SaveDataTest, AFastForwardSpeedThatNoGameSurvivesGivesWayToTheDefault) {
+    const std::pair<std::string, float> cases[] = {{"3", 3}, {"0.5", 0.5f}, {"0", 1.5f}, {"-2", 1.5f}, {"3e38", 1.5f}};
+    for (const auto& [stored, expected] : cases) {
+        WriteTestFile(DataPath("Data/prefs.data"), R"({"PlayerPrefs":[{"FastForwardSpeed":)" + stored + "}]}");
+        ASSERT_TRUE(PreferenceManager::Load());
+        EXPECT_EQ(PreferenceManager::GetPlayer(0)->FastForwardSpeed, expected) << stored;
+    }
+}
+
 TEST_F(SaveDataTest, AFailedWriteIsReportedAndMadeUpForByTheNext) {
     WriteTestFile(DataPath("Data"), "in the folder's way");
     RecordManager::UpdateRecords(1, 1, 4, 0, 0);

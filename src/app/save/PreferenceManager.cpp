@@ -20,11 +20,21 @@ struct FieldCodec<std::shared_ptr<GamePreferences>> {
 namespace PreferenceManager {
 namespace {
 
+constexpr float MinFastForwardSpeed = 0.1f;
+constexpr float MaxFastForwardSpeed = 10;
+
 struct PerferencesDatabase {
     static constexpr std::string_view _SaveFile = "Data/prefs.data";
 
     void Fields(auto& field) { field("PlayerPrefs", PlayerPrefs); }
-    void OnAfterDeserialize() { std::erase(PlayerPrefs, nullptr); }
+    void OnAfterDeserialize() {
+        std::erase(PlayerPrefs, nullptr);
+        for (const auto& entry : PlayerPrefs) {
+            // No screen sets this, so one that stops, reverses or breaks the game's time could never be put right.
+            float& speed = entry->FastForwardSpeed;
+            if (speed < MinFastForwardSpeed || speed > MaxFastForwardSpeed) speed = GamePreferences().FastForwardSpeed;
+        }
+    }
 
     std::vector<std::shared_ptr<GamePreferences>> PlayerPrefs;
 };

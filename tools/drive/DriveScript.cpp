@@ -8,6 +8,7 @@
 
 #include "drive/DrivenGame.h"
 #include "foundation/text/NumberText.h"
+#include "host/ads/AdStandIns.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ public:
         const std::string_view word = Next();
         if (word != yes && word != no) Reject();
         return word == yes;
+    }
+
+    template <NamedEnum Enum>
+    Enum NextName(bool (*isAllowed)(Enum) = nullptr) {
+        const std::optional<Enum> value = EnumFromName<Enum>(Next());
+        if (!value || (isAllowed && !isAllowed(*value))) Reject();
+        return *value;
     }
 
     /// Passes on the last argument, once it is sure to be the last.
@@ -72,6 +80,7 @@ struct Script {
     void Move(Words& words) { Game.Move(words.End(words.NextPoint())); }
     void Autoplay(Words& words) { Game.SetAutoplay(words.End(words.NextChoice("on", "off"))); }
     void App(Words& words) { Game.NotifyPause(words.End(words.NextChoice("pause", "resume"))); }
+    void Network(Words& words) { Game.SetOnline(words.End(words.NextChoice("on", "off"))); }
     void Screenshot(Words& words) { Game.SaveScreenshot(std::string(words.Rest())); }
 
     void Until(Words& words) {
@@ -82,6 +91,11 @@ struct Script {
     void Up(Words& words) {
         words.End();
         Game.Up();
+    }
+
+    void Ads(Words& words) {
+        const AdStandIns::AdService network = words.NextName(Pelmor::Ad::IsNetwork);
+        AdStandIns::SetFault(network, words.End(words.NextName<AdStandIns::Fault>()));
     }
 
     void State(Words& words) {
@@ -110,11 +124,15 @@ constexpr Command Commands[] = {
     {"up", &Script::Up},
     {"autoplay on|off", &Script::Autoplay},
     {"app pause|resume", &Script::App},
+    {"network on|off", &Script::Network},
+    {"ads NETWORK FAULT", &Script::Ads},
     {"state", &Script::State},
     {"screenshot FILE.png", &Script::Screenshot},
 };
 
-void RunLine(Script& script, std::string_view line) {
+}  // namespace
+
+void RunDriveCommand(DrivenGame& game, std::string_view line, std::ostream& output) {
     Words words(line);
     if (words.IsAtEnd()) return;
     const std::string_view name = words.Next();
@@ -123,17 +141,15 @@ void RunLine(Script& script, std::string_view line) {
     const auto command = std::ranges::find(Commands, name, &Command::Name);
     if (command == std::end(Commands)) throw DriveError(fmt::format("there is no command '{}'", name));
     words.Usage = command->Usage;
+    Script script{game, output};
     (script.*command->Run)(words);
 }
 
-}  // namespace
-
 void RunDriveScript(DrivenGame& game, std::istream& input, std::ostream& output) {
-    Script script{game, output};
     std::string line;
     for (int64_t number = 1; std::getline(input, line); ++number) {
         try {
-            RunLine(script, line);
+            RunDriveCommand(game, line, output);
         } catch (const std::exception& error) {
             throw DriveError(fmt::format("line {}: {}", number, error.what()));
         }

@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/GlobalData.h"
+#include "desktop/Folders.h"
 #include "desktop/OffscreenDisplay.h"
 #include "engine/math/SharedRandom.h"
 #include "engine/ui/Controls.h"
@@ -14,6 +15,12 @@
 #include "game/sim/GameSimMode.h"
 #include "host/Host.h"
 #include "ui/screens/TL_UIManager.h"
+
+void DrivenGame::Furnish(DeviceFacts& facts) {
+    facts.ContentFolder = FindContentFolder();
+    // A random identifier would put each run into other test groups.
+    facts.UniqueIdentifier = "tideline-drive";
+}
 
 DrivenGame::DrivenGame(MemoryDevice& hardware, DeviceLog& log, const HostOptions& host, int seed)
     : _Hardware(hardware),
@@ -43,6 +50,7 @@ void DrivenGame::Frame() {
     _Hardware.Clock.Now += std::chrono::microseconds(std::lround(1e6 / FramesPerSecond));
     _Engine.Frame(1.0f / FramesPerSecond);
     if (_IsAutoplaying && _Sim && _Sim->IsRunning()) _Player.Sim(_Sim->WorldBounds(), _Sim->Settings());
+    if (AfterFrame) AfterFrame();
 }
 
 void DrivenGame::RunUntilScreen(std::string_view screen, float seconds) {
@@ -87,6 +95,11 @@ void DrivenGame::Report(TouchPhase phase, Vector2 point) {
     _Finger = phase == TouchPhase::Ended ? std::nullopt : std::optional(point);
     _Hardware.Controls.ReportTouch(0, phase, FlipVertically(point));
     Frame();
+}
+
+void DrivenGame::SetOnline(bool online) {
+    using enum NetworkReachability;
+    _Hardware.Facts.Reachability = online ? ReachableViaLocalAreaNetwork : NotReachable;
 }
 
 int DrivenGame::Quit() {

@@ -11,6 +11,7 @@
 #include "drive/PatientWebClient.h"
 #include "engine/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/device/MemoryDevice.h"
 #include "game/sim/AutoController.h"
 
@@ -32,6 +33,9 @@ public:
     static constexpr int FramesPerSecond = 60;
     static constexpr int DefaultSeed = 1;
     static constexpr float DefaultPatience = 30;  ///< Seconds of game time.
+
+    /// Gives the device the shipped content, and the identifier that it has in every run of the driver.
+    static void Furnish(DeviceFacts& facts);
 
     /// Starts the application, and runs no frame yet. The hardware's facts name the content and data folders.
     DrivenGame(MemoryDevice& hardware, DeviceLog& log, const HostOptions& host, int seed);
@@ -58,6 +62,7 @@ public:
 
     void SetAutoplay(bool on) { _IsAutoplaying = on; }
     void NotifyPause(bool paused) { _Engine.NotifyPause(paused); }
+    void SetOnline(bool online);
     /// Sends the quit notice, and answers the program's exit status.
     int Quit();
 
@@ -67,6 +72,9 @@ public:
     GameSimMode& Sim() const { return *_Sim; }
     bool IsFingerDown() const { return _Finger.has_value(); }
     void SaveScreenshot(const std::string& file);
+
+    /// Called at the end of every frame. What it throws ends the call that ran the frame.
+    Delegate<void()> AfterFrame;
 
 private:
     void Frame();

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "desktop/Folders.h"
 #include "desktop/Options.h"
 #include "desktop/device/StandardErrorLog.h"
 #include "drive/DriveScript.h"
@@ -16,9 +15,7 @@ int Drive(const Options& options) {
     MemoryDevice hardware;
     std::optional<TemporaryFolder> temporary;
     if (!options.DataFolder) hardware.Facts.PersistentDataFolder = temporary.emplace().Path();
-    hardware.Facts.ContentFolder = FindContentFolder();
-    // A random identifier would put each run into other test groups.
-    hardware.Facts.UniqueIdentifier = "tideline-drive";
+    DrivenGame::Furnish(hardware.Facts);
     options.ApplyTo(hardware.Screen, hardware.Facts);
 
     StandardErrorLog log(options.Verbose);

@@ -21,6 +21,7 @@ enum class Fault {
     FailsBeforeOpening,
     FailsAfterOpening,
 };
+ENUM_NAMES(Fault, None, RefusesToStart, HasNoAd, RefusesToShow, FailsBeforeOpening, FailsAfterOpening)
 
 /// How an ad goes: it opens unless it fails first, and then ends in one of the other three ways.
 enum class Progress { Opened, Completed, ClosedEarly, Failed };

@@ -1,5 +1,6 @@
 option(TIDELINE_WERROR "Treat warnings as errors" OFF)
 set(TIDELINE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(TIDELINE_FUZZ "Instrument everything for libFuzzer, and build the fuzz targets (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,6 +15,9 @@ endif()
 if(TIDELINE_SANITIZE)
     add_compile_options(-fsanitize=${TIDELINE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TIDELINE_SANITIZE})
+endif()
+if(TIDELINE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -16,14 +16,14 @@ protected:
         RegisterGameComponents();
     }
 
-    /// With a dock at the origin that opens towards -Z.
-    bool Load(std::string_view plan) {
+    /// With a dock that opens towards -Z.
+    bool Load(std::string_view plan, float dockX = 0) {
         WriteContent("scenes/Cove.json", fmt::format(R"({{"Objects": [
             {{"Name": "Land", "Template": "World/Land"}},
             {{"Name": "Cove", "Components": {{"Coast": {{"Land": "/Land", "Water": "Water", {}}}}}, "Children": [
                 {{"Name": "Water", "Template": "World/Water"}},
-                {{"Template": "World/Dock", "Rotation": [0, 90, 0]}}]}}]}})",
-                                                     plan));
+                {{"Template": "World/Dock", "Position": [{}, 0, 0], "Rotation": [0, 90, 0]}}]}}]}})",
+                                                     plan, dockX));
         return Scenes::Load("Cove").IsValid;
     }
 
@@ -67,6 +67,8 @@ TEST_F(CoastTest, AFaultyPlanIsRefusedWithItsReason) {
         EXPECT_FALSE(Load(plan)) << plan;
         EXPECT_TRUE(Logged(reason)) << plan;
     }
+    EXPECT_FALSE(Load(shore + R"(, "Terraces": [{}])", 3e38f));
+    EXPECT_TRUE(Logged("a dock must lie within"));
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ void AddModel(std::string name, Mesh mesh, bool castsShadows, GameObject& parent
 void Coast::OnAfterDeserialize() {
     if (!_Land || !_Water) throw RecordError("a coast needs its Land and its Water");
     _Plan.OnAfterDeserialize();
+    for (const Dock* dock : Object().GetComponentsInChildren<Dock>(Inactive::Include)) {
+        if (!CoastPlan::IsInReach(dock->PlanePosition())) {
+            throw RecordError("a dock must lie within 5000 units of the middle");
+        }
+    }
 }
 
 void Coast::OnCreate() {

@@ -10,10 +10,11 @@ void Require(bool condition, const char* complaint) {
 
 }  // namespace
 
+bool CoastPlan::IsInReach(Vector2 point) { return Magnitude(point) < 5000; }
+
 void CoastPlan::Shore::OnAfterDeserialize() {
     Require(Points.size() >= 3, "a shore needs three points or more");
-    Require(std::all_of(Points.begin(), Points.end(), [](Vector2 point) { return Magnitude(point) < 5000; }),
-            "a shore must lie within 5000 units of the middle");
+    Require(std::all_of(Points.begin(), Points.end(), IsInReach), "a shore must lie within 5000 units of the middle");
     Require(Rounding >= 0, "a shore's Rounding cannot be negative");
 }
 

@@ -72,6 +72,9 @@ struct CoastPlan {
         float Turn = 180;            ///< The most, either way.
     };
 
+    /// Whether the arithmetic of outlines, which is in whole numbers, can be trusted there.
+    static bool IsInReach(Vector2 point);
+
     void Fields(auto& field) {
         field("Shores", Shores);
         field("Margin", Margin);

@@ -58,6 +58,7 @@ TEST_F(DriverTest, ACommandThatFailsSaysWhyAndWhere) {
         {"\n# Two\nframes 1 2", "line 3: expected 'frames N'"},
         {"down 1 nan", "line 1: expected 'down X Y'"},
         {"autoplay", "line 1: expected 'autoplay on|off'"},
+        {"network off\nads AdMob HasNoAd\nads Unknown None", "line 3: expected 'ads NETWORK FAULT'"},
         {"move 1 2", "line 1: the finger is not down"},
         {"down 1 2\ndown 1 2", "line 2: the finger is already down"},
         {"until Pause 1", "line 1: the screen is still MainMenu after 1 s, not Pause"},

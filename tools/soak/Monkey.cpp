@@ -26,6 +26,16 @@ const Monkey::Action Monkey::Actions[] = {
     {&Monkey::SwitchAutoplay, 2, 0}, {&Monkey::PlayOn, 0, 6},
 };
 
+void Monkey::DisturbBoot() {
+    constexpr void (Monkey::*Disturbances[])() = {&Monkey::Poke, &Monkey::SwitchAway, &Monkey::SwitchNetwork,
+                                                  &Monkey::BreakAds};
+    for (int count = _Random.Range(0, 10); count > 0; --count) {
+        (this->*AnyOf(Disturbances))();
+        Hesitate();
+    }
+    LetGo();
+}
+
 void Monkey::Arrive() { _IsStubborn = !OneIn(3); }
 
 void Monkey::Act() {

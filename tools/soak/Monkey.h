@@ -11,6 +11,7 @@ class Monkey {
 public:
     Monkey(Pilot& pilot, int seed) : _Pilot(pilot), _Random(seed) {}
 
+    void DisturbBoot();
     /// Takes a new mood, for a new harbour.
     void Arrive();
     void Act();

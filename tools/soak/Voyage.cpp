@@ -85,7 +85,8 @@ void Voyage::Sail(std::ostream& script, Tally& tally) const {
     Pilot pilot(game, &script);
     Monkey monkey(pilot, Seed);
     alarm(MaxSecondsInHarbour);
-    pilot.Do("until MainMenu");
+    monkey.DisturbBoot();
+    pilot.ReachMainMenu();
 
     const int64_t framesInHarbour = std::min(MaxFramesInHarbour, Frames / MinLaps / std::ssize(Harbours()));
     std::optional<int64_t> heapAfterFirstLap;

@@ -45,6 +45,8 @@ void Pilot::ReachGame() {
 }
 
 void Pilot::ReachMainMenu() {
+    // A press that leads away from it may not have taken effect yet.
+    Do("frames {}", FramesBetweenLooks);
     PressUntil("the main menu", WayToMainMenu, [] { return IsVisible("Play"); });
 }
 

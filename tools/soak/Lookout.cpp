@@ -81,14 +81,15 @@ void Lookout::CheckScore(const GameSimMode& sim) {
     const auto cargoOf = [](const Boat* boat) { return static_cast<int>(boat->Cargo().size()); };
     for (const Hold& hold : _Holds) {
         // A boat that has gone back to its pool is loaded again there.
-        if (const int items = hold.Cargo - cargoOf(hold.Carrier); items > 0) CountUnloaded(*hold.Carrier, items);
+        if (const int items = hold.Cargo - cargoOf(hold.Carrier); items > 0) CountUnloaded(hold, items);
     }
     _Holds.clear();
-    for (const Boat* boat : sim.Boats()) _Holds.push_back({boat, cargoOf(boat)});
+    for (const Boat* boat : sim.Boats()) _Holds.push_back({boat, cargoOf(boat), boat->IsUnderAttack()});
 }
 
-void Lookout::CountUnloaded(const Boat& boat, int items) {
-    if (boat.IsUnderAttack()) {
+void Lookout::CountUnloaded(const Hold& hold, int items) {
+    const Boat& boat = *hold.Carrier;
+    if (hold.IsPlundered) {
         _Tally.CargoPlundered += items;
         return;
     }

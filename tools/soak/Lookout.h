@@ -25,11 +25,12 @@ private:
     struct Hold {
         const Boat* Carrier;
         int Cargo;
+        bool IsPlundered;
     };
 
     void NoteState(std::string_view state);
     void CheckScore(const GameSimMode& sim);
-    void CountUnloaded(const Boat& boat, int items);
+    void CountUnloaded(const Hold& hold, int items);
     void CheckDocks(const GameSimMode& sim);
     void CheckTraffic(const GameSimMode& sim);
     void CheckButtons(const DrivenGame& game);

@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     words.insert(words.begin() + 2,
                  {"-max_len=16384", "-timeout=60", "-entropic=0", fmt::format("-artifact_prefix={}-", Target->Name)});
 
-    static std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
+    static std::vector<char*> arguments(words.size());
+    std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
     *argc = static_cast<int>(arguments.size());
     *argv = arguments.data();
     return 0;

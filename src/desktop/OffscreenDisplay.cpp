@@ -8,21 +8,36 @@
 #include "engine/device/Device.h"
 #include "engine/render/TextureCodec.h"
 
-OffscreenDisplay::OffscreenDisplay(Typeface& typeface)
-    : _Window(std::make_unique<GlWindow>(GlWindow::Place::Offscreen)),
-      _Renderer(std::make_unique<Renderer>(typeface)) {}
+struct OffscreenDisplay::Graphics {
+    explicit Graphics(Typeface& typeface) : Drawing(typeface) {}
+
+    GlWindow Window{GlWindow::Place::Offscreen};
+    Renderer Drawing;
+    std::optional<Gl::Target> Picture;
+};
+
+OffscreenDisplay::OffscreenDisplay(Typeface& typeface) : _Graphics(std::make_unique<Graphics>(typeface)) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 int OffscreenDisplay::Draw() {
-    const int drawCalls = _Renderer->Draw(PixelSize(Device::Current().Screen.Size()));
+    std::optional<Gl::Target>& picture = _Graphics->Picture;
+    const PixelSize size(Device::Current().Screen.Size());
+    if (!picture || picture->Size() != size) picture.emplace(size).AddColor(Gl::Unit::Unread);
+    const int drawCalls = _Graphics->Drawing.Draw(*picture);
     glFinish();
     return drawCalls;
 }
 
 Texture OffscreenDisplay::TakeScreenshot() {
     Draw();
-    return _Renderer->ReadPicture();
+    const std::vector<uint8_t> pixels = _Graphics->Picture->ReadPixels();
+    Texture screenshot(_Graphics->Picture->Size().x, _Graphics->Picture->Size().y);
+    const ptrdiff_t rowSize = ptrdiff_t{screenshot.Width} * Texture::BytesPerPixel;
+    for (int row = 0; row < screenshot.Height; ++row) {
+        std::copy_n(pixels.end() - (row + 1) * rowSize, rowSize, screenshot.Pixels.begin() + row * rowSize);
+    }
+    return screenshot;
 }
 
 void OffscreenDisplay::SaveScreenshot(const std::string& file) {

@@ -5,8 +5,6 @@
 
 #include "engine/render/Texture.h"
 
-class GlWindow;
-class Renderer;
 class Typeface;
 
 /// Draws the running engine's current frame with the real renderer and no display. Starting OpenGL takes a moment and
@@ -25,6 +23,7 @@ public:
     void SaveScreenshot(const std::string& file);
 
 private:
-    std::unique_ptr<GlWindow> _Window;
-    std::unique_ptr<Renderer> _Renderer;
+    struct Graphics;
+
+    std::unique_ptr<Graphics> _Graphics;
 };

@@ -24,5 +24,7 @@ public:
 private:
     struct Mixer;
 
+    bool IsMusic(int channel) const;
+
     std::unique_ptr<Mixer> _Mixer;  ///< None without a sound device.
 };

@@ -1,80 +1,82 @@
 #include "desktop/render/Backdrop.h"
 
-#include "desktop/render/View.h"
-
 namespace {
 
 constexpr int TileSize = 16;
 
-constexpr std::string_view VertexSource = R"(
-    layout(location = 0) in vec2 aPlace;
-    void main() { gl_Position = vec4(aPlace * 2.0 - 1.0, 0.0, 1.0); }
+constexpr std::string_view SunnySource = R"(
+    uniform sampler2D uBackdropSunny;
+    void main() { oColor = texture(uBackdropSunny, vPlace); }
 )";
 
-constexpr std::string_view FragmentSource = R"(
+constexpr std::string_view ShadowedSource = R"(
     uniform sampler2D uBackdropSunny, uBackdropShaded, uBackdropDepth;
     uniform sampler2DShadow uMovingShadows;
-    out vec4 oColor;
 
     void main() {
-        ivec2 pixel = ivec2(gl_FragCoord.xy);
-        oColor = texelFetch(uBackdropSunny, pixel, 0);
-        if (oColor.a == 0.0) discard;
-        float depth = texelFetch(uBackdropDepth, pixel, 0).r;
-        gl_FragDepth = depth;
-    #ifdef SHADOWS
-        vec3 place = (uPixelToShadow * vec4(gl_FragCoord.xy, depth, 1.0)).xyz;
-        oColor = mix(texelFetch(uBackdropShaded, pixel, 0), oColor, texture(uMovingShadows, place));
-    #endif
+        vec3 clip = vec3(vPlace, texture(uBackdropDepth, vPlace).r) * 2.0 - 1.0;
+        float sunshine = texture(uMovingShadows, (uClipToShadow * vec4(clip, 1.0)).xyz);
+        oColor = mix(texture(uBackdropShaded, vPlace), texture(uBackdropSunny, vPlace), sunshine);
     }
 )";
-
-bool IsTileClear(const std::vector<uint8_t>& pixels, PixelSize size, PixelSize corner) {
-    for (int y = corner.y; y < std::min(corner.y + TileSize, size.y); ++y) {
-        for (int x = corner.x; x < std::min(corner.x + TileSize, size.x); ++x) {
-            if (pixels[(static_cast<size_t>(y) * size.x + x) * 4 + 3] != 0) return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
-Backdrop::Layer::Layer(Gl::Unit unit, PixelSize size) : Colors(unit, GL_RGBA8, size), Target(size) {
-    Target.Attach(GL_COLOR_ATTACHMENT0, Colors);
+Backdrop::Backdrop(PixelSize size, PixelSize layerSize)
+    : _Sunny(size),
+      _Shaded(size),
+      _Depths(layerSize),
+      _TileCount((size + TileSize - 1) / TileSize),
+      _SunnyQuads(SunnySource),
+      _ShadowedQuads(ShadowedSource) {
+    _Sunny.AddColor(Gl::Unit::BackdropSunny);
+    _Shaded.AddColor(Gl::Unit::BackdropShaded);
+    _Depths.AddDepth(Gl::Unit::BackdropDepth);
 }
 
-Backdrop::Backdrop(PixelSize size, bool hasShadows)
-    : _Sunny(Gl::Unit::BackdropSunny, size),
-      _Depths(Gl::Unit::BackdropDepth, GL_DEPTH24_STENCIL8, size),
-      _Program({VertexSource}, {hasShadows ? "#define SHADOWS\n" : "", ViewUniforms::Declaration, FragmentSource}) {
-    _Sunny.Target.Attach(GL_DEPTH_STENCIL_ATTACHMENT, _Depths);
-    if (hasShadows) _Shaded.emplace(Gl::Unit::BackdropShaded, size);
-}
+void Backdrop::KeepSunny(const Gl::Target& layer) {
+    layer.CopyTo(_Sunny, GL_COLOR_BUFFER_BIT);
+    layer.CopyTo(_Depths, GL_DEPTH_BUFFER_BIT);
 
-void Backdrop::KeepSunny(const Gl::Target& scene) {
-    scene.CopyTo(_Sunny.Target, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    FindTiles();
-}
-
-void Backdrop::FindTiles() {
-    const std::vector<uint8_t> pixels = _Sunny.Target.ReadPixels();
-    const PixelSize size = _Sunny.Target.Size();
-    const auto place = [size](int x, int y) { return glm::min(Vector2(x, y) / Vector2(size), 1.0f); };
-
-    _Tiles.Clear();
-    for (int y = 0; y < size.y; y += TileSize) {
-        for (int x = 0; x < size.x; x += TileSize) {
-            const int left = x, top = y + TileSize;
-            while (x < size.x && !IsTileClear(pixels, size, {x, y})) x += TileSize;
-            if (x > left) _Tiles.AddQuad(place(left, y), place(x, y), place(x, top), place(left, top));
+    const std::vector<uint8_t> pixels = _Sunny.ReadPixels();
+    _Tiles.assign(static_cast<size_t>(_TileCount.x) * _TileCount.y, Tile::Empty);
+    size_t alpha = 3;
+    for (int y = 0; y < _Sunny.Size().y; ++y) {
+        for (int x = 0; x < _Sunny.Size().x; ++x, alpha += 4) {
+            if (pixels[alpha] != 0) TileAt(x / TileSize, y / TileSize) = Tile::Sunny;
         }
     }
 }
 
-void Backdrop::Draw() const {
-    const Gl::Enabled blending(GL_BLEND);
-    glDepthFunc(GL_ALWAYS);
-    _Tiles.Draw(_Program);
-    glDepthFunc(GL_LESS);
+void Backdrop::ExpectShadow(const Rect& area) {
+    const Rect visible = area.Intersection({{0, 0}, {1, 1}});
+    if (visible.IsEmpty() || !IsFinite(visible.Size)) return;
+    const Vector2 tiles = Vector2(_Sunny.Size()) / float{TileSize};
+    const PixelSize first(visible.Min() * tiles), last = glm::min(PixelSize(visible.Max() * tiles), _TileCount - 1);
+    for (int row = first.y; row <= last.y; ++row) {
+        for (int column = first.x; column <= last.x; ++column) {
+            if (TileAt(column, row) == Tile::Sunny) TileAt(column, row) = Tile::Shadowed;
+        }
+    }
+}
+
+void Backdrop::Draw() {
+    DrawTiles(Tile::Sunny, _SunnyQuads);
+    DrawTiles(Tile::Shadowed, _ShadowedQuads);
+    std::replace(_Tiles.begin(), _Tiles.end(), Tile::Shadowed, Tile::Sunny);
+}
+
+void Backdrop::DrawTiles(Tile kind, ScreenQuads& quads) {
+    const auto place = [this](int column, int row) {
+        return Vector2(glm::min(PixelSize(column, row) * TileSize, _Sunny.Size())) / Vector2(_Sunny.Size());
+    };
+    quads.Clear();
+    for (int row = 0; row < _TileCount.y; ++row) {
+        for (int column = 0; column < _TileCount.x; ++column) {
+            const int first = column;
+            while (column < _TileCount.x && TileAt(column, row) == kind) ++column;
+            if (column > first) quads.Add(Rect::FromMinMax(place(first, row), place(column, row + 1)));
+        }
+    }
+    quads.Draw();
 }

@@ -1,38 +1,34 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
-#include "desktop/render/Gl.h"
-#include "engine/math/Math.h"
+#include "desktop/render/ScreenQuads.h"
 
 /// A kept picture of the static meshes, with their depths. A software renderer spends far longer on a harbour's
 /// thousands of small triangles than on their pixels, so they are drawn once, and this stands in for them in each
 /// frame. It is kept twice, in the sun and in shade, so that what moves can still cast its shadow on it.
 class Backdrop {
 public:
-    Backdrop(PixelSize size, bool hasShadows);
+    Backdrop(PixelSize size, PixelSize layerSize);
 
-    /// Each takes the picture that was drawn into `scene`, over a clear background.
-    void KeepSunny(const Gl::Target& scene);
-    void KeepShaded(const Gl::Target& scene) const { scene.CopyTo(_Shaded->Target); }
+    /// Each takes the picture that was drawn into the layer, over a clear background.
+    void KeepSunny(const Gl::Target& layer);
+    void KeepShaded(const Gl::Target& layer) const { layer.CopyTo(_Shaded, GL_COLOR_BUFFER_BIT); }
 
-    /// Over whatever is there, in colour and in depth.
-    void Draw() const;
+    /// Makes the static meshes hide what is drawn behind them in the layer.
+    void RestoreDepths(const Gl::Target& layer) const { _Depths.CopyTo(layer, GL_DEPTH_BUFFER_BIT); }
+    /// The next Draw looks for moving shadows only in these areas, given in fractions of the screen.
+    void ExpectShadow(const Rect& area);
+    void Draw();
 
 private:
-    struct Layer {
-        Layer(Gl::Unit unit, PixelSize size);
+    enum class Tile : uint8_t { Empty, Sunny, Shadowed };
 
-        Gl::Texture Colors;
-        Gl::Target Target;
-    };
+    Tile& TileAt(int column, int row) { return _Tiles[static_cast<size_t>(row) * _TileCount.x + column]; }
+    void DrawTiles(Tile kind, ScreenQuads& quads);
 
-    /// Covers the picture's pixels with rectangles, and leaves out the empty stretches between them.
-    void FindTiles();
-
-    Layer _Sunny;
-    std::optional<Layer> _Shaded;
-    Gl::Texture _Depths;
-    Gl::Program _Program;
-    Gl::TriangleStream<Vector2> _Tiles{2};
+    Gl::Target _Sunny, _Shaded, _Depths;
+    PixelSize _TileCount;
+    std::vector<Tile> _Tiles;
+    ScreenQuads _SunnyQuads, _ShadowedQuads;
 };

@@ -10,8 +10,8 @@ namespace Gl {
 namespace {
 
 /// In the order of Unit.
-constexpr const char* SamplerNames[] = {"uAtlas",         "uStaticShadows",  "uMovingShadows",
-                                        "uBackdropSunny", "uBackdropShaded", "uBackdropDepth"};
+constexpr const char* SamplerNames[] = {"uAtlas",          "uStaticShadows", "uMovingShadows", "uBackdropSunny",
+                                        "uBackdropShaded", "uBackdropDepth", "uLayer"};
 
 constexpr std::string_view Preamble =
     "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\nprecision highp sampler2DShadow;\n";
@@ -72,38 +72,37 @@ Program::Program(std::initializer_list<std::string_view> vertex, std::initialize
     for (GLint unit = 0; const char* sampler : SamplerNames) glUniform1i(glGetUniformLocation(_Name, sampler), unit++);
 }
 
-void Target::Add(const Renderbuffer& buffer, GLenum attachment, GLenum format, int samples) {
-    Bind();
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _Size.x, _Size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+void Target::AddColor(Unit unit, GLint filter) {
+    Attach(GL_COLOR_ATTACHMENT0, _Color.emplace(unit, GL_RGBA8, _Size, filter));
 }
 
-void Target::Attach(GLenum attachment, const Texture& texture) {
+void Target::AddDepth(Unit unit, GLint filter) {
+    Attach(GL_DEPTH_ATTACHMENT, _Depth.emplace(unit, GL_DEPTH_COMPONENT16, _Size, filter));
+}
+
+void Target::Attach(GLenum attachment, const Texture& texture) const {
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
 }
 
 void Target::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _Framebuffer);
-    glViewport(0, 0, _Size.x, _Size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _Framebuffer ? *_Framebuffer : 0u);
+    glViewport(_Corner.x, _Corner.y, _Size.x, _Size.y);
 }
 
-void Target::Clear(Color color) const {
+void Target::Clear(GLbitfield buffers, Color color) const {
     Bind();
+    const Enabled scissors(GL_SCISSOR_TEST);
+    glScissor(_Corner.x, _Corner.y, _Size.x, _Size.y);
     glClearColor(color.R, color.G, color.B, color.A);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(buffers);
 }
 
-void Target::CopyTo(const Target& other, GLbitfield buffers) const { Blit(other._Framebuffer, {0, 0}, buffers); }
-
-void Target::CopyToWindow(PixelSize corner) const { Blit(0, corner, GL_COLOR_BUFFER_BIT); }
-
-void Target::Blit(GLuint framebuffer, PixelSize corner, GLbitfield buffers) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _Framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    const PixelSize end = corner + _Size;
-    glBlitFramebuffer(0, 0, _Size.x, _Size.y, corner.x, corner.y, end.x, end.y, buffers, GL_NEAREST);
+void Target::CopyTo(const Target& other, GLbitfield buffers) const {
+    Bind();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, *other._Framebuffer);
+    glBlitFramebuffer(0, 0, _Size.x, _Size.y, 0, 0, other._Size.x, other._Size.y, buffers,
+                      _Size == other._Size ? GL_NEAREST : GL_LINEAR);
 }
 
 std::vector<uint8_t> Target::ReadPixels() const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -34,13 +35,13 @@ private:
 
 using Buffer = Object<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
-using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 
-/// Every texture has a unit to itself, and every sampler is named after its unit: `uAtlas` reads Unit::Atlas.
-enum class Unit { Atlas, StaticShadows, MovingShadows, BackdropSunny, BackdropShaded, BackdropDepth };
+/// Every texture that shaders read has a unit to itself, and every sampler is named after its unit: `uAtlas` reads
+/// Unit::Atlas.
+enum class Unit { Atlas, StaticShadows, MovingShadows, BackdropSunny, BackdropShaded, BackdropDepth, Layer, Unread };
 
-/// A texture that is bound to its unit for as long as it lives.
+/// A texture that is bound to its unit.
 class Texture {
 public:
     Texture(Unit unit, GLenum format, PixelSize size, GLint filter = GL_NEAREST);
@@ -68,35 +69,33 @@ private:
     GLuint _Name = 0;
 };
 
-/// Something to draw into.
+/// A rectangle of pixels to draw into: a piece of the window, or textures of its own.
 class Target {
 public:
-    explicit Target(PixelSize size) : _Size(size) {}
+    /// In the middle of a window of that size.
+    Target(PixelSize size, PixelSize windowSize) : _Size(size), _Corner((windowSize - size) / 2) {}
+    /// Off screen, with the textures that are added to it.
+    explicit Target(PixelSize size) : _Size(size), _Framebuffer(std::in_place) {}
 
-    /// Gives it a buffer of its own for colour or for depth and stencil.
-    void AddColor(int samples = 0) { Add(_Color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples); }
-    void AddDepthStencil(int samples) { Add(_Depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples); }
-    void Attach(GLenum attachment, const Texture& texture);
+    void AddColor(Unit unit, GLint filter = GL_NEAREST);
+    void AddDepth(Unit unit, GLint filter = GL_NEAREST);
 
     /// Both leave it bound.
     void Bind() const;
-    void Clear(Color color = Color::Clear()) const;
-    /// Averages the samples of each pixel, where there are several.
-    void CopyTo(const Target& other, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
-    /// Into the window, with its bottom left corner at that pixel.
-    void CopyToWindow(PixelSize corner) const;
+    void Clear(GLbitfield buffers, Color color = Color::Clear()) const;
+    /// Stretches it over another one that is off screen.
+    void CopyTo(const Target& other, GLbitfield buffers) const;
     /// Four bytes to a pixel, row by row from the bottom.
     std::vector<uint8_t> ReadPixels() const;
 
     PixelSize Size() const { return _Size; }
 
 private:
-    void Add(const Renderbuffer& buffer, GLenum attachment, GLenum format, int samples);
-    void Blit(GLuint framebuffer, PixelSize corner, GLbitfield buffers) const;
+    void Attach(GLenum attachment, const Texture& texture) const;
 
-    PixelSize _Size;
-    Renderbuffer _Color, _Depth;
-    Framebuffer _Framebuffer;
+    PixelSize _Size, _Corner;
+    std::optional<Texture> _Color, _Depth;
+    std::optional<Framebuffer> _Framebuffer;
 };
 
 /// Replaces the buffer's content and leaves it bound.

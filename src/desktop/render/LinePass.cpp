@@ -10,6 +10,8 @@ constexpr float HalfTurn = std::numbers::pi_v<float>;
 constexpr float GentleTurn = HalfTurn / 5;
 /// How far, in pixels, leaving out points may move a line.
 constexpr float Tolerance = 0.2f;
+/// A distance that the depth buffer is sure to tell.
+constexpr float Clearance = 0.03f;
 
 constexpr std::string_view VertexSource = R"(
     layout(location = 0) in vec3 aPosition;
@@ -42,26 +44,20 @@ Vector2 OnScreen(Vector3 point, const View& view) { return {Dot(point, view.Righ
 LinePass::LinePass() : _Program({ViewUniforms::Declaration, VertexSource}, {FragmentSource}) {}
 
 void LinePass::Draw(const View& view) {
-    // The first triangle to reach a pixel keeps it, so all cores go before all outlines, and later lines before
-    // earlier.
+    const auto styleOf = [&view](float radius, int rank, Color start, Color end) {
+        return Style{view.Right * radius, view.LevelUp() * radius, view.Forward * (-Clearance * float(rank)), start,
+                     end};
+    };
     _Triangles.Clear();
-    const auto lines = LineRenderer::Active();
-    for (const bool isOutline : {false, true}) {
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-            const LineRenderer& line = **it;
-            const Style style = isOutline
-                                    ? Style{line.Width / 2 + line.OutlineWidth, line.OutlineColor, line.OutlineColor}
-                                    : Style{line.Width / 2, line.StartColor, line.EndColor};
-            const bool isClear = style.StartColor.A <= 0 && style.EndColor.A <= 0;
-            if (isClear || (isOutline && line.OutlineWidth <= 0)) continue;
-            FindKnots(line, view);
-            AddBand(style, view);
-        }
+    int count = 0;
+    for (const LineRenderer* line : LineRenderer::Active()) {
+        FindKnots(*line, view);
+        if (_Knots.empty()) continue;
+        // Lines lie over all outlines, and over their neighbours in the list.
+        AddBand(styleOf(line->Width / 2, 2 + count++ % 16, line->StartColor, line->EndColor));
+        if (line->OutlineWidth <= 0 || line->OutlineColor.A <= 0) continue;
+        AddBand(styleOf(line->Width / 2 + line->OutlineWidth, 1, line->OutlineColor, line->OutlineColor));
     }
-
-    const Gl::Enabled stencil(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     _Triangles.Draw(_Program);
 }
 
@@ -90,12 +86,11 @@ void LinePass::FindKnots(const LineRenderer& line, const View& view) {
     for (Knot& knot : _Knots) knot.Along /= length;
 }
 
-void LinePass::AddBand(const Style& style, const View& view) {
-    if (_Knots.empty()) return;
+void LinePass::AddBand(const Style& style) {
     const auto sideAfter = [this](size_t i) { return LeftOf(Normalized(_Knots[i + 1].OnScreen - _Knots[i].OnScreen)); };
 
     Vector2 startSide = sideAfter(0);
-    AddFan(_Knots.front(), startSide, HalfTurn, style, view);
+    AddFan(_Knots.front(), startSide, HalfTurn, style);
     for (size_t i = 0; i + 1 < _Knots.size(); ++i) {
         const Knot &start = _Knots[i], &end = _Knots[i + 1];
         Vector2 endSide = sideAfter(i);
@@ -104,29 +99,27 @@ void LinePass::AddBand(const Style& style, const View& view) {
         if (std::abs(turn) < GentleTurn) {
             endSide = nextSide = (endSide + nextSide) / (1 + Dot(endSide, nextSide));
         } else {
-            AddFan(end, turn > 0 ? -endSide : endSide, turn, style, view);
+            AddFan(end, turn > 0 ? -endSide : endSide, turn, style);
         }
-        _Triangles.AddQuad(CornerAt(start, startSide, style, view), CornerAt(start, -startSide, style, view),
-                           CornerAt(end, -endSide, style, view), CornerAt(end, endSide, style, view));
+        _Triangles.AddQuad(CornerAt(start, startSide, style), CornerAt(start, -startSide, style),
+                           CornerAt(end, -endSide, style), CornerAt(end, endSide, style));
         startSide = nextSide;
     }
-    AddFan(_Knots.back(), -startSide, HalfTurn, style, view);
+    AddFan(_Knots.back(), -startSide, HalfTurn, style);
 }
 
-void LinePass::AddFan(const Knot& knot, Vector2 from, float radians, const Style& style, const View& view) {
+void LinePass::AddFan(const Knot& knot, Vector2 from, float radians, const Style& style) {
     const float steps = std::ceil(std::abs(radians) / GentleTurn);
-    const Corner centre = CornerAt(knot, {}, style, view);
-    Corner last = CornerAt(knot, from, style, view);
+    const Corner centre = CornerAt(knot, {}, style);
+    Corner last = CornerAt(knot, from, style);
     for (int step = 1; static_cast<float>(step) <= steps; ++step) {
-        const Corner next = CornerAt(knot, Turned(from, radians * static_cast<float>(step) / steps), style, view);
+        const Corner next = CornerAt(knot, Turned(from, radians * static_cast<float>(step) / steps), style);
         _Triangles.AddTriangle(centre, last, next);
         last = next;
     }
 }
 
-LinePass::Corner LinePass::CornerAt(const Knot& knot, Vector2 offset, const Style& style, const View& view) {
-    // Facing a tilted camera, the band's near edge would dip under the water, so all of it comes that much closer.
-    const Vector3 toCamera = Cross(view.Up, view.Right);
-    return {knot.Position + (view.Right * offset.x + view.Up * offset.y + toCamera) * style.Radius,
+LinePass::Corner LinePass::CornerAt(const Knot& knot, Vector2 offset, const Style& style) {
+    return {knot.Position + style.Right * offset.x + style.Up * offset.y + style.Lift,
             Gl::Premultiplied(Lerp(style.StartColor, style.EndColor, knot.Along))};
 }

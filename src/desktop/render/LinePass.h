@@ -8,8 +8,8 @@
 class LineRenderer;
 struct View;
 
-/// Draws the active line renderers in one call, as bands with round joins and ends. No pixel is painted twice, so a
-/// translucent line is as even at its joins and crossings as anywhere else.
+/// Draws the active line renderers in one call, as bands with round joins and ends. They go first into the empty layer,
+/// and without blending, so that a translucent line is as even at its joins and crossings as anywhere else.
 class LinePass {
 public:
     LinePass();
@@ -28,15 +28,16 @@ private:
         float Along = 0;   ///< From 0 at the line's start to 1 at its end.
     };
     struct Style {
-        float Radius;
+        Vector3 Right, Up;  ///< Half its width along the screen's axes.
+        Vector3 Lift;       ///< Towards the camera, which decides what lies on top.
         Color StartColor, EndColor;
     };
 
     void FindKnots(const LineRenderer& line, const View& view);
-    void AddBand(const Style& style, const View& view);
+    void AddBand(const Style& style);
     /// Sweeps `from` round the knot by `radians`, anticlockwise.
-    void AddFan(const Knot& knot, Vector2 from, float radians, const Style& style, const View& view);
-    static Corner CornerAt(const Knot& knot, Vector2 offset, const Style& style, const View& view);
+    void AddFan(const Knot& knot, Vector2 from, float radians, const Style& style);
+    static Corner CornerAt(const Knot& knot, Vector2 offset, const Style& style);
 
     Gl::Program _Program;
     Gl::TriangleStream<Corner> _Triangles{3, 4};

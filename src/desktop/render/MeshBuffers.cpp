@@ -21,7 +21,7 @@ std::vector<uint32_t> ClockwiseIndices(const Mesh& mesh) {
 
 }  // namespace
 
-MeshBuffers::MeshBuffers(const Mesh& mesh) {
+MeshBuffers::MeshBuffers(const Mesh& mesh) : Box(mesh.LocalBounds()) {
     static_assert(sizeof(Vertex) == (3 + 3 + 4 + 2) * sizeof(float));
     glBindVertexArray(Array);
     Gl::Upload(GL_ARRAY_BUFFER, Vertices, mesh.Vertices, GL_STATIC_DRAW);

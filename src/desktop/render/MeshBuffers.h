@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/render/Gl.h"
+#include "engine/math/Shapes.h"
 
 class Mesh;
 
@@ -11,4 +12,5 @@ struct MeshBuffers {
     Gl::VertexArray Array;
     Gl::Buffer Vertices, Indices;
     size_t IndexCount = 0;
+    Bounds Box;
 };

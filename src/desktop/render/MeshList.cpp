@@ -24,15 +24,17 @@ int Compare(std::span<const Color> a, std::span<const Color> b) {
 MeshList::Instance::Instance(const MeshRenderer& renderer)
     : Placement(glm::transpose(renderer.Object().LocalToWorld())),
       Tint(renderer.Surface.GetColor(Material::MainColor)),
-      Lit(renderer.Surface.Lit ? 1 : 0) {}
+      Lit(renderer.Surface.Lit ? 1 : 0) {
+    if (!renderer.Surface.Transparent) Tint.A = 1;
+}
 
 void MeshList::Clear() {
     _Items.clear();
     _Colors.clear();
 }
 
-void MeshList::Add(const MeshRenderer& renderer, const MeshBuffers& mesh, const SurfaceProgram& surface, float layer) {
-    _Items.push_back({layer, &mesh, &surface, _Colors.size(), _Items.size(), Instance(renderer)});
+void MeshList::Add(const MeshRenderer& renderer, const MeshBuffers& mesh, const SurfaceProgram& surface, float level) {
+    _Items.push_back({level, &mesh, &surface, _Colors.size(), _Items.size(), Instance(renderer)});
     for (const auto& uniform : surface.Colors()) _Colors.push_back(renderer.Surface.GetColor(uniform.Name));
 }
 
@@ -77,7 +79,7 @@ std::span<const Color> MeshList::ColorsOf(const Item& item) const {
 bool MeshList::IsDrawnBefore(const Item& a, const Item& b) const {
     // By OpenGL's names and not by addresses, so that one scene always gives one picture.
     const auto key = [](const Item& item) {
-        return std::tuple<float, GLuint, GLuint>(item.Layer, item.Surface->Program(), item.Mesh->Array);
+        return std::tuple<float, GLuint, GLuint>(item.Level, item.Surface->Program(), item.Mesh->Array);
     };
     if (key(a) != key(b)) return key(a) < key(b);
     const int byColors = Compare(ColorsOf(a), ColorsOf(b));

@@ -14,12 +14,11 @@ struct MeshBuffers;
 class MeshList {
 public:
     void Clear();
-    /// Lower layers are drawn first.
-    void Add(const MeshRenderer& renderer, const MeshBuffers& mesh, const SurfaceProgram& surface, float layer = 0);
+    /// Lower levels are drawn first.
+    void Add(const MeshRenderer& renderer, const MeshBuffers& mesh, const SurfaceProgram& surface, float level = 0);
     /// Between adding and drawing.
     void Finish();
 
-    bool IsEmpty() const { return _Items.empty(); }
     void Draw() const;
     /// With this program in place of their own.
     void DrawWith(const Gl::Program& program) const;
@@ -36,7 +35,7 @@ public:
 
 private:
     struct Item {
-        float Layer;
+        float Level;
         const MeshBuffers* Mesh;
         const SurfaceProgram* Surface;
         size_t FirstColor;

@@ -5,8 +5,8 @@
 
 namespace {
 
-/// Transparent meshes within this much of one height count as level with each other, and can share a draw call.
-constexpr float LayerThickness = 0.25f;
+/// Meshes within this much of one height count as level with each other, and can share a draw call.
+constexpr float LevelThickness = 0.25f;
 
 /// A little finer than the screen, up to the size that every OpenGL ES 3.0 device takes.
 PixelSize ShadowMapSize(PixelSize screen) { return glm::min(screen * 3 / 2, 2048); }
@@ -16,36 +16,46 @@ PixelSize ShadowMapSize(PixelSize screen) { return glm::min(screen * 3 / 2, 2048
 MeshPass::Shadows::Shadows(PixelSize size)
     : Static(Gl::Unit::StaticShadows, size), Moving(Gl::Unit::MovingShadows, size) {}
 
-void MeshPass::Prepare(const View& view, const Gl::Target& scene) {
+void MeshPass::Prepare(const View& view, const Gl::Target& layer) {
     const bool hasViewChanged = view != _View;
-    if (hasViewChanged) Refit(view);
+    if (hasViewChanged) Refit(view, layer.Size());
     Collect();
 
     const Gl::Enabled culling(GL_CULL_FACE);
-    if (hasViewChanged || _Static != _KeptStatic) RedrawStatic(scene);
+    if (hasViewChanged || _Static != _KeptStatic) RedrawStatic(layer);
     if (_Shadows) _Shadows->Moving.Draw(_MovingCasters, _Shadows->Program);
 }
 
-void MeshPass::DrawOpaque() const {
-    {
-        const Gl::Enabled culling(GL_CULL_FACE);
-        _Animated.Draw();
-    }
-    _Backdrop->Draw();
+void MeshPass::BeginLayer(const Gl::Target& layer) const {
+    _Backdrop->RestoreDepths(layer);
+    layer.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+void MeshPass::DrawMoving() const {
     const Gl::Enabled culling(GL_CULL_FACE);
     _Moving.Draw();
 }
 
-void MeshPass::Refit(const View& view) {
+void MeshPass::DrawStatic() {
+    {
+        const Gl::Enabled culling(GL_CULL_FACE);
+        _Animated.Draw();
+    }
+    for (const Rect& area : _MovingShadowAreas) _Backdrop->ExpectShadow(area);
+    _Backdrop->Draw();
+}
+
+void MeshPass::Refit(const View& view, PixelSize layerSize) {
+    const bool isResized = view.Size != _View.Size;
     const bool needsPrograms = !_PlainSurface || view.HasShadows != _View.HasShadows;
+    if (isResized) _Backdrop.emplace(view.Size, layerSize);
     if (needsPrograms) {
         _Surfaces.Clear();
         _PlainSurface.emplace(view.HasShadows);
     }
-    if (needsPrograms || view.Size != _View.Size) {
+    if (needsPrograms || isResized) {
         _Shadows.reset();
         if (view.HasShadows) _Shadows.emplace(ShadowMapSize(view.Size));
-        _Backdrop.emplace(view.Size, view.HasShadows);
     }
     _View = view;
 }
@@ -54,6 +64,7 @@ void MeshPass::Collect() {
     _Meshes.Sweep();
     _Surfaces.Sweep();
     _Static.clear();
+    _MovingShadowAreas.clear();
     const auto lists = {&_Kept, &_Animated, &_Moving, &_Transparent, &_StaticCasters, &_MovingCasters};
     for (MeshList* list : lists) list->Clear();
     for (const MeshRenderer* renderer : MeshRenderer::Active()) {
@@ -67,37 +78,38 @@ void MeshPass::Add(const MeshRenderer& renderer) {
     const MeshBuffers& mesh = _Meshes.Get(*renderer.Model);
     const SurfaceProgram& surface = shader ? _Surfaces.Get(*shader, _View.HasShadows) : *_PlainSurface;
     const bool isStatic = renderer.Static && !renderer.Surface.Transparent;
+    const float level = std::round(renderer.Object().Position().y / LevelThickness);
 
     if (renderer.Surface.Transparent) {
-        _Transparent.Add(renderer, mesh, surface, std::round(renderer.Object().Position().y / LayerThickness));
+        _Transparent.Add(renderer, mesh, surface, level);
     } else if (isStatic) {
-        (shader ? _Animated : _Kept).Add(renderer, mesh, surface);
+        (shader ? _Animated : _Kept).Add(renderer, mesh, surface, level);
         _Static.push_back({renderer.Model, MeshList::Instance(renderer), shader != nullptr, renderer.CastShadows});
     } else {
         _Moving.Add(renderer, mesh, surface);
     }
-    if (_Shadows && renderer.CastShadows) {
-        (isStatic ? _StaticCasters : _MovingCasters).Add(renderer, mesh, *_PlainSurface);
-    }
+    if (!_Shadows || !renderer.CastShadows) return;
+    (isStatic ? _StaticCasters : _MovingCasters).Add(renderer, mesh, *_PlainSurface);
+    if (!isStatic) _MovingShadowAreas.push_back(_View.ShadowOnScreen(mesh.Box, renderer.Object().LocalToWorld()));
 }
 
-void MeshPass::RedrawStatic(const Gl::Target& scene) {
+void MeshPass::RedrawStatic(const Gl::Target& layer) {
     _KeptStatic = _Static;
     if (_Shadows) {
         _Shadows->Static.Draw(_StaticCasters, _Shadows->Program);
         _Shadows->Moving.Darken();
-        DrawForBackdrop(scene);
-        _Backdrop->KeepShaded(scene);
+        DrawForBackdrop(layer);
+        _Backdrop->KeepShaded(layer);
         _Shadows->Moving.Clear();
     }
-    DrawForBackdrop(scene);
-    _Backdrop->KeepSunny(scene);
+    DrawForBackdrop(layer);
+    _Backdrop->KeepSunny(layer);
 }
 
-void MeshPass::DrawForBackdrop(const Gl::Target& scene) const {
+void MeshPass::DrawForBackdrop(const Gl::Target& layer) const {
     // Waiting here keeps a software renderer from holding the triangles of several passes in memory at once.
     glFinish();
-    scene.Clear();
+    layer.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The animated surfaces leave holes, through which they will show.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     _Animated.DrawWith(_PlainSurface->Program());

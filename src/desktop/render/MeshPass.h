@@ -15,11 +15,16 @@
 /// its shadows into a map of their own and its picture into a backdrop, except where a shader may be animating it.
 class MeshPass {
 public:
-    /// Takes in this frame's meshes and brings the shadows and the backdrop up to date, with `scene` as scratch space.
-    void Prepare(const View& view, const Gl::Target& scene);
+    /// Takes in this frame's meshes and brings the shadows and the backdrop up to date, with the layer as scratch
+    /// space.
+    void Prepare(const View& view, const Gl::Target& layer);
 
-    void DrawOpaque() const;
+    /// Empties the layer of all but the static meshes' depths.
+    void BeginLayer(const Gl::Target& layer) const;
+    void DrawMoving() const;
     void DrawTransparent() const { _Transparent.Draw(); }
+    /// Onto the screen, where there are no depths: surfaces with a shader lowest first, then the backdrop.
+    void DrawStatic();
 
 private:
     /// All that the kept pictures depend on, of one static renderer.
@@ -39,11 +44,11 @@ private:
         ShadowMap Static, Moving;
     };
 
-    void Refit(const View& view);
+    void Refit(const View& view, PixelSize layerSize);
     void Collect();
     void Add(const MeshRenderer& renderer);
-    void RedrawStatic(const Gl::Target& scene);
-    void DrawForBackdrop(const Gl::Target& scene) const;
+    void RedrawStatic(const Gl::Target& layer);
+    void DrawForBackdrop(const Gl::Target& layer) const;
 
     View _View;
     ResourceCache<MeshBuffers> _Meshes;
@@ -57,4 +62,5 @@ private:
     MeshList _Animated;  ///< Static, with a shader.
     MeshList _Moving, _Transparent;
     MeshList _StaticCasters, _MovingCasters;
+    std::vector<Rect> _MovingShadowAreas;
 };

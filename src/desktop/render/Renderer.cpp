@@ -5,70 +5,54 @@
 
 namespace {
 
-constexpr int Samples = 4;
+/// A screen that needs more has pixels too small to show jagged edges.
+constexpr int MaxLayerSide = 4096;
+
+constexpr std::string_view LayerSource = R"(
+    uniform sampler2D uLayer;
+    void main() { oColor = texture(uLayer, vPlace); }
+)";
 
 }  // namespace
 
-Renderer::Renderer(Typeface& typeface) : _Canvases(typeface) {
+Renderer::Renderer(Typeface& typeface) : _LayerOnScreen(LayerSource), _Canvases(typeface) {
+    _LayerOnScreen.Add({{0, 0}, {1, 1}});
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
 }
 
-int Renderer::Draw(PixelSize size) {
-    if (!_Picture || _Picture->Size() != size) Resize(size);
+int Renderer::Draw(const Gl::Target& target) {
     if (const Camera* camera = Camera::Main()) {
-        DrawWorld(*camera);
-        _Scene->CopyTo(*_Picture);
-        _Picture->Bind();
+        DrawLayer({*camera, target.Size(), Device::Current().Screen.Shadows != ShadowQuality::Disabled});
+        target.Clear(GL_COLOR_BUFFER_BIT, {camera->Background.R, camera->Background.G, camera->Background.B, 1});
+        _Meshes.DrawStatic();
+        _LayerOnScreen.Draw();
     } else {
-        _Picture->Clear(Color::Black());
+        target.Clear(GL_COLOR_BUFFER_BIT, Color::Black());
     }
-    _Canvases.Draw(size);
+    _Canvases.Draw(target.Size());
     return Gl::TakeDrawCallCount();
 }
 
-void Renderer::Present(PixelSize windowSize) const {
-    if (windowSize != _Picture->Size()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+void Renderer::DrawLayer(const View& view) {
+    const PixelSize size = glm::min(view.Size * 2, MaxLayerSide);
+    if (!_Layer || _Layer->Size() != size) {
+        _Layer.emplace(size);
+        _Layer->AddColor(Gl::Unit::Layer, GL_LINEAR);
+        _Layer->AddDepth(Gl::Unit::Unread);
     }
-    _Picture->CopyToWindow((windowSize - _Picture->Size()) / 2);
-}
-
-Texture Renderer::ReadPicture() const {
-    const std::vector<uint8_t> pixels = _Picture->ReadPixels();
-    Texture picture(_Picture->Size().x, _Picture->Size().y);
-    const ptrdiff_t rowSize = ptrdiff_t{picture.Width} * Texture::BytesPerPixel;
-    for (int row = 0; row < picture.Height; ++row) {
-        std::copy_n(pixels.end() - (row + 1) * rowSize, rowSize, picture.Pixels.begin() + row * rowSize);
-    }
-    return picture;
-}
-
-void Renderer::Resize(PixelSize size) {
-    _Scene.emplace(size);
-    _Scene->AddColor(Samples);
-    _Scene->AddDepthStencil(Samples);
-    _Picture.emplace(size);
-    _Picture->AddColor();
-}
-
-void Renderer::DrawWorld(const Camera& camera) {
-    const View view(camera, _Scene->Size(), Device::Current().Screen.Shadows != ShadowQuality::Disabled);
     _Uniforms.Set(view);
     const Gl::Enabled depthTest(GL_DEPTH_TEST);
-    _Meshes.Prepare(view, *_Scene);
-
-    _Scene->Clear({camera.Background.R, camera.Background.G, camera.Background.B, 1});
-    _Meshes.DrawOpaque();
+    _Meshes.Prepare(view, *_Layer);
+    _Meshes.BeginLayer(*_Layer);
+    _Lines.Draw(view);
+    _Meshes.DrawMoving();
 
     const Gl::Enabled blending(GL_BLEND);
     glDepthMask(GL_FALSE);
     _Particles.DrawFlat();
     _Meshes.DrawTransparent();
-    _Lines.Draw(view);
     _Particles.DrawFacing(view);
     glDepthMask(GL_TRUE);
 }

@@ -6,28 +6,27 @@
 #include "desktop/render/LinePass.h"
 #include "desktop/render/MeshPass.h"
 #include "desktop/render/ParticlePass.h"
-#include "engine/render/Texture.h"
+#include "desktop/render/ScreenQuads.h"
 
-/// Draws the running engine's frame with OpenGL ES 3.0 into a picture of its own. The world is multisampled and goes in
-/// this order: opaque meshes, flat particles, transparent meshes, lines, the other particles. The user interface is
-/// drawn over it. It needs a current context for as long as it lives.
+/// Draws the running engine's frame with OpenGL ES 3.0. It needs a current context for as long as it lives.
+///
+/// Whatever moves is drawn into a layer twice as fine as the screen, which smooths its edges: lines, opaque meshes,
+/// flat particles, transparent meshes, the other particles. The screen then gets the static meshes, that layer and the
+/// user interface. On a software renderer this costs far less than multisampling, which every pixel of water would pay
+/// for.
 class Renderer {
 public:
     explicit Renderer(Typeface& typeface);
 
-    /// The picture shows the device's screen at any size. Returns the number of draw calls.
-    int Draw(PixelSize size);
-
-    /// Copies the picture to the middle of the window, with black around it.
-    void Present(PixelSize windowSize) const;
-    Texture ReadPicture() const;
+    /// Stretches the device's screen over the target. Returns the number of draw calls.
+    int Draw(const Gl::Target& target);
 
 private:
-    void Resize(PixelSize size);
-    void DrawWorld(const Camera& camera);
+    void DrawLayer(const View& view);
 
-    std::optional<Gl::Target> _Scene, _Picture;
     ViewUniforms _Uniforms;
+    std::optional<Gl::Target> _Layer;
+    ScreenQuads _LayerOnScreen;
     MeshPass _Meshes;
     ParticlePass _Particles;
     LinePass _Lines;

@@ -2,11 +2,10 @@
 
 #include "desktop/render/MeshList.h"
 
-ShadowMap::ShadowMap(Gl::Unit unit, PixelSize size)
-    : _Depths(unit, GL_DEPTH_COMPONENT16, size, GL_LINEAR), _Target(size) {
+ShadowMap::ShadowMap(Gl::Unit unit, PixelSize size) : _Target(size) {
     // Filtering the comparisons of four texels gives a hard shadow a smooth edge.
+    _Target.AddDepth(unit, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    _Target.Attach(GL_DEPTH_ATTACHMENT, _Depths);
 }
 
 void ShadowMap::Draw(const MeshList& casters, const Gl::Program& program) const {

@@ -11,11 +11,10 @@ public:
 
     void Draw(const MeshList& casters, const Gl::Program& program) const;
     /// Leaves everything in the sun.
-    void Clear() const { _Target.Clear(); }
+    void Clear() const { _Target.Clear(GL_DEPTH_BUFFER_BIT); }
     /// Leaves everything in shadow.
     void Darken() const;
 
 private:
-    Gl::Texture _Depths;
     Gl::Target _Target;
 };

@@ -1,6 +1,6 @@
 #include "desktop/render/View.h"
 
-#include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -51,6 +51,7 @@ View::View(const Camera& camera, PixelSize size, bool hasShadows)
       WorldToClip(camera.ViewProjection()),
       Right(camera.Object().Right()),
       Up(camera.Object().Up()),
+      Forward(camera.Object().Forward()),
       UnitsPerPixel(2 * camera.HalfHeight / static_cast<float>(size.y)),
       HasShadows(hasShadows) {
     const Lighting light = Sunlight::Current();
@@ -60,19 +61,33 @@ View::View(const Camera& camera, PixelSize size, bool hasShadows)
     WorldToShadow = ShadowProjection(camera, -ToSun);
 }
 
+Vector3 View::LevelUp() const { return Descend(Up, Forward, 0); }
+
+Rect View::ShadowOnScreen(const Bounds& box, const glm::mat4& boxToWorld) const {
+    Vector2 min(INFINITY), max(-INFINITY);
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 side = Vector3(i & 1, i >> 1 & 1, i >> 2) * 2.0f - 1.0f;
+        const Vector3 corner = boxToWorld * glm::vec4(box.Center + box.Extents * side, 1);
+        for (const Vector3& point : {corner, Descend(corner, -ToSun, 0)}) {
+            const Vector2 place = Vector2(WorldToClip * glm::vec4(point, 1)) * 0.5f + 0.5f;
+            min = glm::min(min, place);
+            max = glm::max(max, place);
+        }
+    }
+    return Rect::FromMinMax(min, max);
+}
+
 void ViewUniforms::Set(const View& view) const {
     // A float of many hours is too coarse to move smoothly.
     constexpr double TimeWrapsAfter = 10'000;
-    const glm::mat4 pixelToClip =
-        glm::scale(glm::translate(glm::mat4(1), Vector3(-1)), 2.0f / Vector3(Vector2(view.Size), 1));
     const struct {
-        glm::mat4 WorldToClip, WorldToShadow, PixelToShadow;
+        glm::mat4 WorldToClip, WorldToShadow, ClipToShadow;
         Vector3 ToSun;
         float Time;
         Color Sun, Ambient;
     } block{view.WorldToClip,
             view.WorldToShadow,
-            view.WorldToShadow * glm::inverse(view.WorldToClip) * pixelToClip,
+            view.WorldToShadow * glm::inverse(view.WorldToClip),
             view.ToSun,
             static_cast<float>(std::fmod(Time::Now(), TimeWrapsAfter)),
             view.Sun,

@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "desktop/render/Gl.h"
+#include "engine/math/Shapes.h"
 #include "engine/render/Sunlight.h"
 
 class Camera;
@@ -12,11 +13,16 @@ struct View {
     View() = default;
     View(const Camera& camera, PixelSize size, bool hasShadows);
 
+    /// The step on level ground that the screen shows as one unit upwards.
+    Vector3 LevelUp() const;
+    /// The piece of the screen, in fractions, that holds the shadow of a box at every height.
+    Rect ShadowOnScreen(const Bounds& box, const glm::mat4& boxToWorld) const;
+
     bool operator==(const View&) const = default;
 
     PixelSize Size;
     glm::mat4 WorldToClip;
-    Vector3 Right, Up;  ///< The screen's axes in the world.
+    Vector3 Right, Up, Forward;  ///< The screen's axes in the world.
     float UnitsPerPixel = 1;
 
     Vector3 ToSun;
@@ -34,7 +40,7 @@ public:
     /// use.
     static constexpr std::string_view Declaration = R"(
         layout(std140) uniform View {
-            mat4 uWorldToClip, uWorldToShadow, uPixelToShadow;
+            mat4 uWorldToClip, uWorldToShadow, uClipToShadow;
             vec3 uToSun;
             float uTime;
             vec4 uSun, uAmbient;

@@ -59,8 +59,9 @@ void GameWindow::TakeEvents() {
 void GameWindow::Draw() {
     if (_IsMinimized) return;
     const Letterbox letterbox = LetterboxOf(_Window.Handle(), SDL_GL_GetDrawableSize);
-    _Renderer.Draw(WholePixels(letterbox.ShownSize()));
-    _Renderer.Present(letterbox.Window);
+    const PixelSize window(letterbox.Window), screen = WholePixels(letterbox.ShownSize());
+    if (screen != window) Gl::Target(window, window).Clear(GL_COLOR_BUFFER_BIT, Color::Black());
+    _Renderer.Draw(Gl::Target(screen, window));
     ChooseSwapInterval();
     SDL_GL_SwapWindow(_Window.Handle());
 }

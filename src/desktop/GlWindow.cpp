@@ -3,9 +3,30 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
+// Present only under LeakSanitizer.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
+
 namespace {
+
+/// Keeps LeakSanitizer from blaming the game for D-Bus and the graphics driver. They never free what they set up at
+/// their start, and what the driver's globals hold later would seem lost once it is unloaded.
+struct DriverStartup {
+    DriverStartup() {
+        if (__lsan_disable) __lsan_disable();
+    }
+    ~DriverStartup() {
+        if (!__lsan_enable) return;
+        for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+            dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        __lsan_enable();
+    }
+};
 
 bool IsSet(const char* variable) {
     const char* const value = std::getenv(variable);
@@ -25,6 +46,7 @@ SdlSubsystem StartVideo(GlWindow::Place place) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
     // SDL turns SIGINT and SIGTERM into its quit event, which nobody would read off screen.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    const DriverStartup startup;
     return {SDL_INIT_VIDEO, "the display cannot be opened"};
 }
 
@@ -40,6 +62,7 @@ void KeepFreedMemory() {
 }  // namespace
 
 GlWindow::GlWindow(Place place) : _Video(StartVideo(place)) {
+    const DriverStartup startup;
     KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

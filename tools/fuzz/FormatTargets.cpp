@@ -1,5 +1,6 @@
 // The targets that need no running game: whatever a reader accepts must come through writing and reading again.
 
+#include "engine/core/Utf8.h"
 #include "engine/records/BinarySerializer.h"
 #include "foundation/json/JSONText.h"
 #include "foundation/serialization/SerializationSurrogates.h"
@@ -18,11 +19,22 @@ FuzzTarget::Inputs JsonSeeds() {
             R"([-0, 1.5E-7, 18446744073709551615,, true null {"é\u00e9\ud83d\udea2\n\\": [[]], "": {}}] the rest)"};
 }
 
-void ReadWriteAndReadJson(std::string_view text) {
+std::string WithoutStrayBytes(std::string_view bytes) {
+    std::string text;
+    while (!bytes.empty()) Utf8::Append(text, Utf8::TakeCharacter(bytes));
+    return text;
+}
+
+void ReadWriteAndReadJson(std::string_view bytes) {
+    // Bytes that are no UTF-8 are replaced in the writing, so all that they owe is a text that can be read.
+    ReadJSON(WriteJSON(ReadJSONOrNull(bytes)));
+
+    const std::string text = WithoutStrayBytes(bytes);
+    Require(ReadJSON(WriteJSON(text)) == text, "a string reads back as another");
     const JSONValue value = ReadJSONOrNull(text);
     for (const bool isIndented : {false, true}) {
         const std::string written = WriteJSON(value, isIndented);
-        // The texts are compared, since bytes that are no UTF-8 are replaced by the first writing.
+        // Not the values: the zero that stands for a faulty number is unsigned, and reads back signed.
         Require(WriteJSON(ReadJSON(written), isIndented) == written, "this reads back as something else: {}", written);
     }
 }

@@ -56,6 +56,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Target = &FindTarget(words.size() > 1 ? words[1] : "");
     const auto isFile = [](const std::string& word) { return fs::is_regular_file(word); };
     if (std::none_of(words.begin() + 1, words.end(), isFile)) words.push_back(WriteSeeds());
+    // Inputs that grow slowly run faster, but a document that is cut short is no document.
+    if (!Target->HasJsonValues) words.insert(words.begin() + 2, "-len_control=100");
     // With a whole program's coverage, the entropic schedule costs as much as the runs do.
     words.insert(words.begin() + 2,
                  {"-max_len=16384", "-timeout=60", "-entropic=0", fmt::format("-artifact_prefix={}-", Target->Name)});

@@ -6,7 +6,8 @@
 
 #include <sys/types.h>
 
-#include "support/TemporaryFolder.h"
+#include "engine/device/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
 /// A program that a test has started. It is killed when this goes.
 class Process {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/TextureCodec.h"
-#include "support/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 

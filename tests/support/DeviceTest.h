@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/MemoryDevice.h"
-#include "support/TemporaryFolder.h"
+#include "engine/device/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
 /// An in-memory device of 540 by 960, with a content folder and a data folder of its own, both empty.
 class DeviceTest : public testing::Test {

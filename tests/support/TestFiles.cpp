@@ -1,4 +1,4 @@
-#include "support/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
 #include <filesystem>
 #include <fstream>

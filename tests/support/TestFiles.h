@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/device/TemporaryFolder.h"
-
 /// Makes the folders on the way. A link at the path is replaced, not followed.
 void WriteTestFile(const std::string& path, std::string_view bytes);
 /// Empty when there is no such file.

@@ -6,6 +6,8 @@ from palette import (BLACK, BLUE, CREAM, DARK_STONE, DARK_WOOD, DECK, GLASS, NAV
                      YELLOW)
 from shapes import Model, at, circle, grey, polar, rectangle, rgb
 
+CRIMSON = rgb("#e8302f")
+
 
 def hull_outline(length, beam, bow):
     """Seen from above; the last `bow` units narrow to the stem. The templates' collision regions follow it."""
@@ -59,21 +61,23 @@ def large_boat():
 
 
 def cargo():
-    """A crate of unit size, standing on y = 0."""
+    """A crate of unit size, standing on y = 0. Its sides are dark, so that a row of them can be counted."""
     rings = [at(0, rectangle(1, 1)), at(0.8, rectangle(1, 1)), at(1, rectangle(0.76, 0.82))]
-    return Model().loft(rings, grey(0.82), cap=grey(1))
+    return Model().loft(rings, [grey(0.55), grey(0.88)], cap=grey(1))
 
 
-def sail(x, foot, head, width, colour):
+def sail(x, foot, head, width):
     """A square sail, raked far back and bellied so that it shows from above."""
     def point(across, up):
         belly = 1.3 * (1 - across**2) + 0.9 * math.sin(math.pi * up)
-        return x + 2.6 * (1 - up) + belly - 0.6, foot + (head - foot) * up, across * width / 2 * (1 - 0.15 * up)
+        return x + 3.2 * (1 - up) + belly - 0.6, foot + (head - foot) * up, across * width / 2 * (1 - 0.15 * up)
 
     model = Model()
-    for left, right in [(-1, -0.4), (-0.4, 0.4), (0.4, 1)]:
-        for low, high, shade in [(0, 0.2, RED), (0.2, 0.6, colour), (0.6, 1, colour)]:
-            model.cloth([point(left, low), point(right, low), point(right, high), point(left, high)], shade)
+    for stripe in range(5):
+        left, right = 0.4 * stripe - 1, 0.4 * stripe - 0.6
+        for low, high in [(0, 0.5), (0.5, 1)]:
+            corners = [point(left, low), point(right, low), point(right, high), point(left, high)]
+            model.cloth(corners, 0.8 * CRIMSON if stripe % 2 else CRIMSON)
     model.beam((x, 2, 0), (x, head + 1.6, 0), 0.55, DARK_WOOD)
     return model.beam((x - 0.4, head, -0.47 * width), (x - 0.4, head, 0.47 * width), 0.45, WOOD)
 
@@ -86,15 +90,14 @@ def skull():
 
 
 def pirate():
-    ship = hull(18, 7.6, 6, 2.4, BLACK, DARK_WOOD, BLACK, rgb("#8a5636"))
+    ship = hull(18, 7.6, 6, 2.4, BLACK, BLACK, DARK_WOOD, WOOD)
     ship.box(3.8, 6.2, 2.4, 4.2, rgb("#8f2b26"), -6.8, cap=BLACK)
-    ship.add(skull(), (-6.9, 4.3, 0), scale=1.25)
+    ship.add(skull(), (-6.9, 4.3, 0), scale=1.45)
     ship.beam((7.5, 2.6, 0), (11.5, 3.8, 0), 0.55, WOOD)
     for x in (-3.2, 0, 3):
         ship.beam((x, 2.2, -4.7), (x, 2.2, 4.7), 0.8, BLACK)
-    canvas = rgb("#34303a")
-    ship.add(sail(-2.6, 4.6, 10, 10.5, canvas)).add(sail(3, 4.2, 8, 8, canvas))
-    return ship.cloth([(-2.6, 11.8, 0), (-2.6, 10.4, 0.9), (-6, 11.2, 1.2)], RED)
+    ship.add(sail(-2.6, 4.6, 9, 12)).add(sail(3, 4.2, 7.4, 9))
+    return ship.cloth([(-2.6, 10.6, 0), (-2.6, 9.4, 0.9), (-5, 10.2, 1.2)], BLACK)
 
 
 def cannon():
@@ -132,9 +135,10 @@ def spiral(arms, inner, outer, sweep, width, y, colour):
 
 def cyclone():
     """Of radius 1: spray on the water under a funnel of cloud."""
-    model = spiral(6, 0.2, 1, 130, 0.14, 0.02, WHITE)
-    for level, (radius, colour) in enumerate([(0.2, "#7f98b0"), (0.32, "#a5bacd"), (0.46, "#cfdde8"), (0.62, "#ffffff")]):
-        layer = spiral(3, 0.45 * radius, radius, 220, 0.1 + 0.03 * level, 0.2 + 0.24 * level, rgb(colour))
+    model = spiral(6, 0.2, 1, 130, 0.16, 0.02, WHITE)
+    clouds = [(0.3, "#ffffff"), (0.46, "#3c4663"), (0.6, "#e6edf5"), (0.74, "#5b6788")]
+    for level, (radius, colour) in enumerate(clouds):
+        layer = spiral(3, 0.35 * radius, radius, 190, 0.15 + 0.015 * level, 0.25 + 0.2 * level, rgb(colour))
         model.add(layer, (0.03 * level, 0, 0), turn=50 * level)
     return model
 

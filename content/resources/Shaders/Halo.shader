@@ -3,8 +3,8 @@ uniform vec4 _Tint;
 
 vec4 Shade() {
     float radius = vColor.r;
-    float ring = clamp(1.7 - abs(radius - 0.93) * 32.0, 0.0, 1.0);
+    float ring = clamp(1.8 - abs(radius - 0.92) * 27.0, 0.0, 1.0);
     float ripple = fract(radius * 0.7 - uTime * 1.2);
-    float fill = (0.2 + 0.25 * ripple * ripple * ripple) * step(radius, 0.93);
+    float fill = (0.26 + 0.3 * ripple * ripple * ripple) * step(radius, 0.92);
     return vec4(_Tint.rgb, _Tint.a * max(ring, fill));
 }

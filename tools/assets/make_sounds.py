@@ -16,7 +16,8 @@ def splinters(count, seconds, seed):
     random = np.random.default_rng(seed)
     times = seconds * random.random(count) ** 2
     wood = [(1, 1, 0.022), (2.3, 0.6, 0.014), (3.9, 0.3, 0.008)]
-    return mix(seconds + 0.1, *[(t, 1 - 0.8 * t / seconds, struck(random.uniform(280, 1100), 0.09, wood)) for t in times])
+    knocks = [(t, 1 - 0.8 * t / seconds, struck(random.uniform(280, 1100), 0.09, wood)) for t in times]
+    return mix(seconds + 0.1, *knocks)
 
 
 def bubbles(count, seconds, seed):
@@ -57,7 +58,8 @@ def crash():
 
 
 def cannon_fire():
-    return mix(0.9, (0, 1.2, thump(230, 58, 0.45)), (0, 0.5, burst(0.14, 400, 3200, 4)), (0, 0.4, burst(0.9, 90, 650, 5)))
+    return mix(0.9, (0, 1.2, thump(230, 58, 0.45)), (0, 0.5, burst(0.14, 400, 3200, 4)),
+               (0, 0.4, burst(0.9, 90, 650, 5)))
 
 
 def pirate_attack():
@@ -73,7 +75,8 @@ def pirate_hit():
 
 
 def pirate_final_hit():
-    return mix(1.2, (0, 1.1, thump(200, 52, 0.6)), (0, 0.5, burst(1.1, 110, 1300, 8)), (0.03, 0.4, splinters(14, 0.55, 9)))
+    return mix(1.2, (0, 1.1, thump(200, 52, 0.6)), (0, 0.5, burst(1.1, 110, 1300, 8)),
+               (0.03, 0.4, splinters(14, 0.55, 9)))
 
 
 def pirate_sink():

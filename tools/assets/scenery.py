@@ -100,7 +100,8 @@ def cactus():
     green = rgb("#5b9a5a")
     plant = Model().lathe([(0.9, -1), (0.9, 6), (0, 6.8)], 5, green)
     for side, y in [(-1, 2), (1, 3)]:
-        plant.tube([((0, y, 0), 0.55), ((1.9 * side, y + 0.3, 0), 0.6), ((2.1 * side, y + 2.8, 0), 0.5)], 4, green, green)
+        arm = [((0, y, 0), 0.55), ((1.9 * side, y + 0.3, 0), 0.6), ((2.1 * side, y + 2.8, 0), 0.5)]
+        plant.tube(arm, 4, green, green)
     return plant
 
 
@@ -114,7 +115,8 @@ def walls(length, width, height, colour, storeys=1):
                 x, sill = (i + 0.5) * span / count - span / 2, (storey + 0.32) * height / storeys
                 is_door = turn == 0 and storey == 0 and i == count // 2
                 low, high = 0 if is_door else sill, sill + 0.4 * height / storeys
-                pane = [(x + dx, y, -depth / 2 - 0.05) for dx, y in [(-0.55, low), (0.55, low), (0.55, high), (-0.55, high)]]
+                corners = [(-0.55, low), (0.55, low), (0.55, high), (-0.55, high)]
+                pane = [(x + dx, y, -depth / 2 - 0.05) for dx, y in corners]
                 model.add(Model().face(pane, DARK_WOOD if is_door else GLASS, (0, 0, -1)), turn=turn)
     return model
 

@@ -119,6 +119,7 @@ class Model:
             coloured = np.hstack([corners, np.broadcast_to(colour, (3, 3))])
             indices = [vertices.setdefault(text(corner), len(vertices) + 1) for corner in coloured]
             faces.append("f " + " ".join(f"{v}//{n}" for v in indices))
-        lines = ["# Written by tools/assets/make_models.py", *(f"v {v}" for v in vertices), *(f"vn {n}" for n in normals)]
+        lines = ["# Written by tools/assets/make_models.py", *(f"v {v}" for v in vertices),
+                 *(f"vn {n}" for n in normals)]
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text("\n".join(lines + faces) + "\n")

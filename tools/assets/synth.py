@@ -74,7 +74,8 @@ def marimba(frequency, seconds=1.2):
 
 
 def bell(frequency, seconds=1.0):
-    return struck(frequency, seconds, [(1, 1, seconds / 3), (2, 0.35, seconds / 5), (3.01, 0.14, 0.12), (5.4, 0.06, 0.05)])
+    partials = [(1, 1, seconds / 3), (2, 0.35, seconds / 5), (3.01, 0.14, 0.12), (5.4, 0.06, 0.05)]
+    return struck(frequency, seconds, partials)
 
 
 def guitar(frequency, seconds=1.8):

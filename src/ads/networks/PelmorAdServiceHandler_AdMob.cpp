@@ -100,7 +100,7 @@ AdMob_AdInfo* PelmorAdServiceHandler_AdMob::RecordIfEnabled(AdType type, const s
 
 AdMobSdk::Request PelmorAdServiceHandler_AdMob::MakeRequest() const {
     AdMobSdk::Request request;
-    if (!_Consent.AllowsPersonalisedAds()) request.Extras["npa"] = "1";
+    if (!_Consent.AllowsPersonalisedAds()) request.Extras.emplace("npa", "1");
     return request;
 }
 

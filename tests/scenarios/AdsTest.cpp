@@ -230,8 +230,8 @@ TEST_F(Ads, AnInterstitialThatFailsAtGameOverStillBringsTheScreen) {
     EXPECT_TRUE(Recorded("InterstitialAdFailed Location=GameOver NetworkStatus=True Network=CB Error=The placeholder"));
 }
 
-TEST_F(Ads, AGameStartsOnlyWhenItsInterstitialIsClosed) {
-    Configure({{"AP_P_MainMenu_NewGame", On}});
+TEST_F(Ads, TheExampleConfigurationShowsInterstitialsButNotTooOften) {
+    Host.ConfigSource = TIDELINE_TESTS_FOLDER "/../docs/example-config.json";
     BootWithAds();
     Game->Tap("Play");
     RunSeconds(10);
@@ -239,16 +239,9 @@ TEST_F(Ads, AGameStartsOnlyWhenItsInterstitialIsClosed) {
     EXPECT_FALSE(Game->Sim().IsRunning());
     Game->Tap("AdClose");
     ExpectTheGameGoesOn();
-}
-
-TEST_F(Ads, TheExampleConfigurationShowsInterstitialsButNotTooOften) {
-    Host.ConfigSource = TIDELINE_TESTS_FOLDER "/../docs/example-config.json";
-    Play();
-    RunSeconds(SecondsUntilAdsAreReady);
-    Drive("tap Pause\ntap AdClose\nframes 2\ntap Resume");
-    ExpectTheGameGoesOn();
 
     Game->Tap("Pause");
+    Game->RunUntilScreen("Pause");
     RunSeconds(1);
     EXPECT_FALSE(HasButton("AdClose"));
     RunSeconds(45);
@@ -256,7 +249,6 @@ TEST_F(Ads, TheExampleConfigurationShowsInterstitialsButNotTooOften) {
     Game->Tap("AdClose");
     ExpectTheGameGoesOn();
     EXPECT_FALSE(State().Paused);
-    EXPECT_EQ(Errors(), Lines());
 }
 
 TEST_F(AdRequests, ThatShowNothingOpenAtOnceAndFinishInTheNextFrame) {

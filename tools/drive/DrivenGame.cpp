@@ -67,7 +67,7 @@ void DrivenGame::Tap(std::string_view button) {
             fmt::format("there is no button {} to press, only [{}]", button, fmt::join(State().Buttons, ", ")));
     }
     const Vector2 middle = UI::ScreenRectOf((*found)->Object()).Center();
-    RunUntil([&] { return !UI::IsStraySecondTouch(middle); });
+    if (UI::IsStraySecondTouch(middle)) _Hardware.Clock.Sleep(UI::DoubleTapTime);
     Down(FlipVertically(middle));
     Up();
 }

@@ -1,6 +1,5 @@
 #include "engine/ui/TouchRouter.h"
 
-#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "engine/ui/CanvasWalk.h"
@@ -14,7 +13,6 @@ namespace {
 constexpr float DragThreshold = 10;
 constexpr float WheelStep = 60;
 
-constexpr double DoubleTapSeconds = 0.4;
 constexpr float DoubleTapReach = 0.06f;  ///< Of the screen's width.
 
 /// The one finger that the user interface follows.
@@ -34,7 +32,7 @@ struct Hover {
 
 struct Tap {
     Vector2 Position;
-    double Moment = 0;
+    WallClock::TimePoint Moment;
     Ref<Control> Target;
 };
 
@@ -97,7 +95,7 @@ void End(const Touch& touch) {
     Control* control = Release(**CurrentPress);
     CurrentPress->reset();
     if (!control || touch.Phase != TouchPhase::Ended || FindAt<Control>(touch.Position) != control) return;
-    *LastTap = Tap{touch.Position, Time::Now(), control};
+    *LastTap = Tap{touch.Position, Device::Current().Clock.UtcNow(), control};
     control->OnTap();
 }
 
@@ -146,7 +144,7 @@ std::vector<Button*> PressableButtons() {
 
 bool IsStraySecondTouch(Vector2 screenPoint) {
     const std::optional<Tap>& first = *LastTap;
-    if (!first || Time::Now() - first->Moment > DoubleTapSeconds) return false;
+    if (!first || std::chrono::abs(Device::Current().Clock.UtcNow() - first->Moment) >= DoubleTapTime) return false;
     if (Distance(first->Position, screenPoint) > DoubleTapReach * Device::Current().Screen.Size().x) return false;
     const Control* control = FindAt<Control>(screenPoint);
     return control && (control != first->Target.Get() || !control->TakesDoubleTaps);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -9,6 +10,9 @@ class GameObject;
 namespace UI {
 
 class Button;
+
+/// Two taps within this time, by the device's clock, are a double tap.
+constexpr std::chrono::milliseconds DoubleTapTime{400};
 
 /// The topmost object that takes a touch at the screen point; none when the user interface lets it through.
 GameObject* HitTest(Vector2 screenPoint);

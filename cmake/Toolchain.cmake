@@ -9,6 +9,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Without contraction, one seed gives one game on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # When optimising, g++ 12 reports overlapping copies inside std::string that cannot happen.
+    add_compile_options(-Wno-restrict)
+endif()
 if(TIDELINE_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -28,13 +28,22 @@ TEST_F(Steering, ABoatTakesATouchBeforeACannonUnlessTheFingerIsOnLand) {
     }
 }
 
-TEST_F(Steering, AStrokeEndsAtTheCoast) {
+TEST_F(Steering, AStrokeEndsAtTheCoastAndBehindAWaitingBoat) {
     Play();
     const Boat& boat = AddBoat({30, -20}, {0, -1});
     Press({30, -20});
     for (const float z : {-40, -55, -65, -90}) DragTo({30, z});
     EXPECT_NEAR(boat.GetPathEnd().y, -55, 0.5);
     EXPECT_EQ(boat.TouchId(), SceneObject::NoTouch);
+    EXPECT_FALSE(SimState().IsUserCreatingAPath);
+    Game->Up();
+
+    const Boat& waiting = AddWaitingBoat();
+    Press(waiting.PlanePosition());
+    DragTo(waiting.PlanePosition() + Vector2(1, 0));
+    EXPECT_TRUE(SimState().IsUserCreatingAPath);
+    DragTo(waiting.PlanePosition() - Vector2(15, 0));
+    EXPECT_TRUE(waiting.IsUndocking());
     EXPECT_FALSE(SimState().IsUserCreatingAPath);
 }
 
@@ -85,11 +94,12 @@ TEST_F(Steering, AnEmptyBoatThatIsLetGoNearTheEdgeHeadsThereUnlessLandIsInTheWay
         Press({-10, z});
         DragTo({2, z});
         Await([&] { return boat.Position().x > 8; });
-        Sim().HandleTouch(0, FlipVertically(PixelOf({edge + 2, 0, z})), TouchPhase::Ended);
+        Sim().HandleTouch(0, FlipVertically(PixelOf({edge + 2, 0, z + 9})), TouchPhase::Ended);
 
         EXPECT_EQ(boat.DoesPathEndAtMapEdge(), isOpen);
         EXPECT_EQ(boat.PathAhead().size(), isOpen ? 3 : 2);
         EXPECT_EQ(boat.GetPathEnd().x == edge, isOpen);
+        EXPECT_NEAR(boat.GetPathEnd().y, boat.Position().z, 1) << "by the shortest way, not to the finger";
         Game->Up();
         EXPECT_GT(boat.Position().x, 8);
     }
@@ -249,6 +259,9 @@ TEST_F(Encounters, APirateIsDespawnedOnItsWayOutAndNotOnItsWayIn) {
     Await([&] { return !pirate.IsPivotOutsideScreen(); });
     EXPECT_TRUE(Game->RunUntil([&] { return Sim().Pirates().empty(); }, 60));
     EXPECT_GT(SimState().TimeSinceGameStart, 25);
+
+    AddPirate({60, Sim().WorldBounds().Max().z + 5}, {0, 1});
+    EXPECT_TRUE(Game->RunUntil([&] { return Sim().Pirates().empty(); }, 3)) << "turned away before it entered";
 }
 
 TEST_F(Spawning, TheSpawnLinesAreTheOpenWaterOfTheBorder) {

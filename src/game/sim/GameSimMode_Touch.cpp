@@ -16,6 +16,13 @@ namespace {
 
 constexpr float MaxRayLength = 500;
 
+/// `point` moved straight onto the side of the box that `outside` lies beyond; at a corner, the left or right one.
+Vector3 OntoSideOf(const Bounds& box, Vector3 point, Vector3 outside) {
+    const Vector3 onBorder = MathXZ::Clamp(box, outside);
+    if (onBorder.x != outside.x) return {onBorder.x, point.y, point.z};
+    return {point.x, point.y, onBorder.z};
+}
+
 }  // namespace
 
 void GameSimMode::HandleTouch(int touchId, Vector2 screenPoint, TouchPhase phase) {
@@ -59,9 +66,10 @@ void GameSimMode::BeginTouch(const WaterTouch& touch) {
 
 void GameSimMode::MoveTouch(const WaterTouch& touch) {
     if (Boat* const boat = FindMatchingInteractable(touch.Id, _Boats)) {
-        _State.IsUserCreatingAPath = true;
         SnapToDocks(*boat, touch.Point);
         if (!boat->DoesPathEndAtDock()) DrawPath(*boat, touch);
+        // The coast ends a stroke early, and so does a drag backwards out of a dock.
+        _State.IsUserCreatingAPath = boat->TouchId() == touch.Id;
     } else if (Cannon* const cannon = FindMatchingInteractable(touch.Id, _Cannons)) {
         if (!touch.IsInside) return FireCannon(*cannon, cannon->AimLocation());
         cannon->Aim(MathXZ::Clamp(_WorldBounds, touch.Point));
@@ -101,7 +109,6 @@ void GameSimMode::DrawPath(Boat& boat, const WaterTouch& touch) {
     const Vector2 from = boat.IsPathStarted() ? boat.GetPathEnd() : boat.PlanePosition();
     Vector2 coast;
     if (!boat.IsDocked() && CrossesCoast(from, ToXZ(touch.Point), &coast) && !IsOnLand(from)) {
-        _State.IsUserCreatingAPath = false;
         return boat.handleTouchEnded(coast, touch.Id);
     }
 
@@ -120,9 +127,10 @@ void GameSimMode::RouteToEdge(Boat& boat, Vector2 release) {
     // The boat may have sailed on from the end of an old path, and must not jump back to it.
     boat.ClearPath();
     boat.AddPathPoint(boat.Position());
-    boat.AddPathPoint(
-        MathXZ::Clamp(_WorldBoundsTouchEdge, boat.Position() + boat.Forward() * Settings().EdgePointDistance));
-    boat.AddPathPoint(MathXZ::Clamp(_WorldBoundsTouchEdge, FromXZ(release)));
+    const Vector3 ahead =
+        MathXZ::Clamp(_WorldBoundsTouchEdge, boat.Position() + boat.Forward() * Settings().EdgePointDistance);
+    boat.AddPathPoint(ahead);
+    boat.AddPathPoint(OntoSideOf(_WorldBoundsTouchEdge, ahead, FromXZ(release)));
     boat.PathToEdge();
     SettleExit(boat, CrossesCoast(boat.PlanePosition(), boat.GetPathEnd()) || IsOnLand(boat.PlanePosition()));
 }

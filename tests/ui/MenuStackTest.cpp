@@ -19,6 +19,9 @@ RunLocal<std::string> Calls;
 /// Writes down what the stack does to it.
 class Probe : public Menu {
 public:
+    using Menu::OnActive;
+    using Menu::OnInactive;
+
     void Show() override {
         Note("show");
         Menu::Show();

@@ -50,13 +50,16 @@ protected:
 
     static Vector3 OffingOf(const Dock& dock) { return dock.DockEntry() + dock.Forward() * 14.0f; }
 
-    /// Clear of the coast, and of the bows that stick out of the other docks.
-    std::vector<Vector2> RouteFor(const Boat& boat, Vector3 from, Vector3 to) const {
-        std::vector<Vector2> bows;
+    /// Clear of the coast, of the bows that stick out of the other docks, and of entries that would catch the stroke.
+    std::vector<Vector2> RouteFor(const Boat& boat, const Dock& dock, Vector3 from, Vector3 to) const {
+        std::vector<Vector2> buoys;
         for (const Boat* other : Sim().Boats()) {
-            if (other != &boat) bows.push_back(ToXZ(other->Stern()));
+            if (other != &boat) buoys.push_back(ToXZ(other->Stern()));
         }
-        return FindRoute(Sim(), PixelOf(from), PixelOf(to), bows);
+        for (const Dock* other : Sim().Docks()) {
+            if (other != &dock && Boat::MatchingCargo(boat, other)) buoys.push_back(ToXZ(other->DockEntry()));
+        }
+        return FindRoute(Sim(), PixelOf(from), PixelOf(to), buoys);
     }
 
     void Await(const auto& condition, std::string_view what, const Dock& dock) {
@@ -72,7 +75,7 @@ protected:
         for (Cargo* cargo : boat.Cargo()) cargo->Type = dock.CargoTypes.front();
         Await([&] { return Sim().IsPointInWorld(boat.Position(), -2); }, "arrive for", dock);
 
-        std::vector<Vector2> route = RouteFor(boat, boat.Position(), OffingOf(dock));
+        std::vector<Vector2> route = RouteFor(boat, dock, boat.Position(), OffingOf(dock));
         route.push_back(PixelOf(dock.DockEntry()));
         Stroke(route);
         EXPECT_TRUE(boat.DoesPathEndAtDock()) << dock.Object().Name();
@@ -83,7 +86,7 @@ protected:
     void SendOutToSea(const Boat& boat, const Dock& dock) {
         const auto length = [](const GameSimMode::Line& line) { return Distance(line.start, line.end); };
         const GameSimMode::Line widest = std::ranges::max(Sim().SpawnLines(), {}, length);
-        std::vector<Vector2> route = RouteFor(boat, OffingOf(dock), FromXZ((widest.start + widest.end) / 2.0f));
+        std::vector<Vector2> route = RouteFor(boat, dock, OffingOf(dock), FromXZ((widest.start + widest.end) / 2.0f));
         route.insert(route.begin(), PixelOf(boat.Position()));
         Stroke(route);
         EXPECT_TRUE(boat.DoesPathEndAtMapEdge()) << dock.Object().Name();
@@ -153,44 +156,72 @@ TEST_F(Harbours, GiveTheAutomaticPlayerCargo) {
     });
 }
 
-struct View {
-    int Width, Height;
-    const char* IsDisplayAtTheBottom;
-    const char* CameraPreset;
-};
+constexpr int LastCameraPreset = 3;
 
-class HarbourViews : public Harbours, public testing::WithParamInterface<View> {};
+/// Whether the display is at the bottom, and the camera preset.
+using View = std::tuple<bool, int>;
 
-TEST_P(HarbourViews, ShowEveryDockCannonAndSpawnAlert) {
-    const View view = GetParam();
-    SetScreenSize(view.Width, view.Height);
-    Configure({{"TL_UI_PlayGame_HUDOnBottom", view.IsDisplayAtTheBottom}, {"Game_CP", view.CameraPreset}});
-    InEveryHarbour([&] {
+class HarbourViews : public Harbours, public testing::WithParamInterface<View> {
+protected:
+    /// Loading a harbour is what takes the time, so it is only set up afresh for each shape.
+    void OnEveryScreen(const auto& check) {
+        for (const glm::ivec2& size : {glm::ivec2{540, 960}, {540, 1200}, {720, 960}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+            SetScreenSize(size.x, size.y);
+            Sim().Background();
+            Game->RunFrames(2);
+            ASSERT_NEAR(PixelOf(Sim().WorldBounds().Max()).x, size.x, 1);
+            check();
+        }
+    }
+
+    void ExpectDocksAndCannonsInView() const {
         for (const Dock* dock : Sim().Docks()) {
             EXPECT_TRUE(Sim().IsPointInWorld(dock->Position(), -8)) << dock->Object().Name();
             EXPECT_TRUE(Sim().IsPointInWorld(dock->DockEntry(), -15)) << dock->Object().Name();
         }
         for (const Cannon* cannon : Sim().Cannons()) EXPECT_TRUE(Sim().IsPointInWorld(cannon->Position(), -8));
+    }
 
+    void ExpectAlertsInView(const GameSimMode::Line& line) const {
         const GameObject& alert = Resources::Load<ObjectTemplate>("World/SpawnAlert")->Prototype();
         const BoxCollider& sign = *alert.GetComponent<BoxCollider>();
-        EXPECT_FALSE(Sim().SpawnLines().empty());
-        for (const GameSimMode::Line& line : Sim().SpawnLines()) {
-            for (const Vector2& edge : {line.start, line.end}) {
-                const Vector2 middle = edge + Normalized(edge - ToXZ(Sim().WorldBounds().Center)) * sign.Center.x;
-                EXPECT_TRUE(Sim().IsPointInWorld(middle, -sign.Size.z / 2)) << ToString(edge);
-            }
+        for (const Vector2& edge : {line.start, line.end}) {
+            const Vector2 middle = edge + Normalized(edge - ToXZ(Sim().WorldBounds().Center)) * sign.Center.x;
+            EXPECT_TRUE(Sim().IsPointInWorld(middle, -sign.Size.z / 2)) << ToString(edge);
         }
+    }
+
+    /// A boat that arrives in water which the coast and the border cut off could never be steered out of it.
+    void ExpectAWayIn(const GameSimMode::Line& line) const {
+        const Vector3 from = FromXZ((line.start + line.end) / 2.0f);
+        const Vector3 to = OffingOf(*Sim().Docks().front());
+        const bool isDirect = !Sim().TheLand()->doesLineSegmentIntersect(ToXZ(from), ToXZ(to));
+        EXPECT_TRUE(isDirect || FindRoute(Sim(), PixelOf(from), PixelOf(to)).size() > 2) << ToString(from);
+    }
+};
+
+TEST_P(HarbourViews, ShowEveryDockCannonAndSpawnAlertAndLetEveryBoatIn) {
+    const auto [isDisplayAtTheBottom, preset] = GetParam();
+    Configure(
+        {{"TL_UI_PlayGame_HUDOnBottom", isDisplayAtTheBottom ? "true" : "false"}, {"Game_CP", std::to_string(preset)}});
+    InEveryHarbour([&] {
+        OnEveryScreen([&] {
+            ExpectDocksAndCannonsInView();
+            EXPECT_FALSE(Sim().SpawnLines().empty());
+            for (const GameSimMode::Line& line : Sim().SpawnLines()) {
+                ExpectAlertsInView(line);
+                ExpectAWayIn(line);
+            }
+        });
     });
+    EXPECT_EQ(Sim().Settings().CameraSettings.Settings.back().ID, LastCameraPreset) << "a preset is left untried";
 }
 
-INSTANTIATE_TEST_SUITE_P(, HarbourViews,
-                         testing::Values(View{540, 960, "false", "0"}, View{540, 960, "true", "2"},
-                                         View{540, 1200, "false", "1"}, View{540, 1200, "true", "3"},
-                                         View{720, 960, "true", "1"}, View{720, 960, "false", "3"}),
+INSTANTIATE_TEST_SUITE_P(, HarbourViews, testing::Combine(testing::Bool(), testing::Range(0, LastCameraPreset + 1)),
                          [](const auto& info) {
-                             return fmt::format("{}x{}Preset{}", info.param.Width, info.param.Height,
-                                                info.param.CameraPreset);
+                             return fmt::format("{}Preset{}", std::get<bool>(info.param) ? "Bottom" : "Top",
+                                                std::get<int>(info.param));
                          });
 
 TEST_F(Harbours, BoatsCollideWhereTheirHullsAre) {

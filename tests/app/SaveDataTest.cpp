@@ -57,6 +57,20 @@ TEST_F(SaveDataTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     for (const auto& [text, suffix] : cases) EXPECT_EQ(ReadTestFile(path + suffix), text);
 }
 
+TEST_F(SaveDataTest, NothingIsSavedOverADamagedFileUntilItCanBeMoved) {
+    const std::string path = DataPath("Data/record.data");
+    WriteTestFile(path, "{");
+    std::filesystem::create_directory(path + ".damaged");
+    EXPECT_FALSE(RecordManager::Load());
+    EXPECT_FALSE(RecordManager::Save());
+    EXPECT_TRUE(Logged("cannot be moved"));
+    EXPECT_EQ(ReadTestFile(path), "{");
+
+    std::filesystem::remove(path + ".damaged");
+    EXPECT_TRUE(RecordManager::Save());
+    EXPECT_EQ(ReadTestFile(path + ".damaged"), "{");
+}
+
 TEST_F(SaveDataTest, AHandEditedFileMayLackFieldsAndHoldExtremes) {
     WriteTestFile(DataPath("Data/prefs.data"), R"({"PlayerPrefs":[null,{"UniqueID":1,"Options":48,"Later":1}]})");
     WriteTestFile(DataPath("Data/record.data"), R"({"LevelRecords":[{"playerId":1,"lifetimeCargo":2147483647}]})");

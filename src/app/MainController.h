@@ -77,6 +77,8 @@ private:
     void EnterMainMenu();
     void SetUpAudio(const GamePreferences& preferences) const;
     void SaveGameInProgress() const;
+    void OnSimPaused() {}
+    void OnSimResumed() {}
 
     void CriticalSystems() override;
     void CreateUserInterface();

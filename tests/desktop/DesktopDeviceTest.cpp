@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "desktop/Options.h"
-#include "desktop/Process.h"
 #include "desktop/device/CurlWebClient.h"
 #include "desktop/device/Typeface.h"
 #include "desktop/window/FramePacer.h"
 #include "desktop/window/InputEvents.h"
 #include "engine/device/MemoryDevice.h"
+#include "harness/Process.h"
 #include "support/LoopbackServer.h"
 
 namespace {

@@ -1,25 +1,15 @@
 #include "desktop/VirtualDesktop.h"
 
-#include <csignal>
 #include <stdexcept>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-VirtualDesktop::VirtualDesktop()
-    : _Server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}) {
-    if (!Eventually([this] { return _Server.Output().ends_with('\n'); })) throw std::runtime_error(_Server.Errors());
-    _Name = ":" + std::to_string(std::stoi(_Server.Output()));
-    _Connection = XOpenDisplay(_Name.c_str());
+VirtualDesktop::VirtualDesktop() : _Connection(XOpenDisplay(Name().c_str())) {
     if (!_Connection) throw std::runtime_error("The X server does not answer");
 }
 
-VirtualDesktop::~VirtualDesktop() {
-    XCloseDisplay(_Connection);
-    // Asked nicely, the server removes its socket.
-    _Server.Signal(SIGTERM);
-    _Server.Wait();
-}
+VirtualDesktop::~VirtualDesktop() { XCloseDisplay(_Connection); }
 
 bool VirtualDesktop::WaitForWindow() {
     // With no window manager, a window takes the focus as it shows itself.
@@ -70,7 +60,7 @@ void VirtualDesktop::Close() const {
 void VirtualDesktop::MoveMouse(Vector2 point, const std::string& then) const {
     XWindowAttributes window{};
     XGetWindowAttributes(_Connection, _Window, &window);
-    std::vector<std::string> command{"DISPLAY=" + _Name, "xdotool", "mousemove",
+    std::vector<std::string> command{"DISPLAY=" + Name(), "xdotool", "mousemove",
                                      std::to_string(window.x + std::lround(point.x)),
                                      std::to_string(window.y + std::lround(point.y))};
     if (!then.empty()) command.insert(command.end(), {then, "1"});

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "desktop/Process.h"
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
+#include "harness/XServer.h"
 
 struct _XDisplay;
 
@@ -16,7 +16,7 @@ public:
     ~VirtualDesktop();
 
     /// What DISPLAY has to be.
-    const std::string& Name() const { return _Name; }
+    const std::string& Name() const { return _Server.Name(); }
 
     bool WaitForWindow();
     Texture Screenshot() const;
@@ -29,8 +29,7 @@ public:
     void MoveMouse(Vector2 point, const std::string& then = "") const;
 
 private:
-    Process _Server;
-    std::string _Name;
+    XServer _Server;
     _XDisplay* _Connection = nullptr;
     unsigned long _Window = 0;
 };

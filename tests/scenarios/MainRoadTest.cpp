@@ -9,7 +9,7 @@
 #include "game/objects/Boat.h"
 #include "game/objects/Cyclone.h"
 #include "game/sim/GameSimMode.h"
-#include "scenarios/AllocationCounter.h"
+#include "harness/AllocationCounter.h"
 #include "scenarios/Chart.h"
 #include "scenarios/GameTest.h"
 

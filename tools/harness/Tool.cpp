@@ -1,8 +1,16 @@
 #include "harness/Tool.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "foundation/text/NumberText.h"
+
+std::string FileContents(const std::string& path) {
+    std::ostringstream contents;
+    contents << std::ifstream(path, std::ios::binary).rdbuf();
+    return contents.str();
+}
 
 int RunTool(int argc, char* argv[], std::string_view amount, const std::function<void(int, int)>& run) {
     try {

@@ -1,4 +1,4 @@
-#include "desktop/Process.h"
+#include "harness/Process.h"
 
 #include <chrono>
 #include <csignal>

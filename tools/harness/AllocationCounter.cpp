@@ -1,4 +1,4 @@
-#include "scenarios/AllocationCounter.h"
+#include "harness/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>

@@ -56,10 +56,13 @@ void ProgramWithoutDrawing(benchmark::State& state) {
     stage.Play();
     DrivenGame& game = stage.Game();
     game.SetAutoplay(true);
+    size_t boats = 0;
     for ([[maybe_unused]] auto frame : state) {
         game.RunFrames();
+        boats += game.Sim().Boats().size();
         if (game.Sim().IsGameOver()) Untimed(state, [&] { stage.Play(); });
     }
+    state.counters["boats"] = Counter(static_cast<double>(boats), Counter::kAvgIterations);
     state.counters["game_seconds"] = Counter(FrameTime, Counter::kIsIterationInvariantRate);
     state.SetLabel("(target: 2k/s or more, times real time)");
 }

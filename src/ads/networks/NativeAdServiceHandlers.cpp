@@ -27,7 +27,7 @@ bool NativeAdServiceHandler::ReapplyConsentSettings(bool hasConsent, bool isAgeR
 }
 
 JavaHandle NativeAdServiceHandler::FindNetworkClass(std::string_view className) const {
-    const JavaHandle java = JavaRuntime::Current().FindClass(className);
+    JavaHandle java = JavaRuntime::Current().FindClass(className);
     if (!java) {
         const std::string problem = CompositeFormat(
             "{0} (Android): Initialize_Internal failed to retrieve android class {1}!", _Service, className);

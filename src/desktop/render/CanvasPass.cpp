@@ -39,7 +39,7 @@ Rect PieceOf(const Rect& rect, const Rect& fractions) {
     return {rect.Position + rect.Size * fractions.Position, rect.Size * fractions.Size};
 }
 
-int WholePixels(float size, float limit) { return size >= 1 ? static_cast<int>(std::min(size, limit) + 0.5f) : 1; }
+int WholePixels(float size, float limit) { return size >= 1 ? static_cast<int>(std::round(std::min(size, limit))) : 1; }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void CanvasPass::DrawGlyph(char32_t character, FontWeight weight, float size, Ve
 
 std::optional<Rect> CanvasPass::Place(const Texture& picture) {
     if (picture.Pixels.empty()) return std::nullopt;
-    const std::optional<Rect> uv = _Atlas.Add(picture);
+    std::optional<Rect> uv = _Atlas.Add(picture);
     if (!uv) _IsAtlasFull = true;
     return uv;
 }

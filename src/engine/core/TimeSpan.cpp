@@ -12,7 +12,8 @@ TimeSpan FromUnits(double count, std::int64_t ticksPerUnit) {
     const bool fits = std::abs(count) * static_cast<double>(ticksPerUnit) <= LongestSpanInTicks;
     if (!fits) throw std::out_of_range("The time span is too long");
     const double whole = std::trunc(count);
-    const auto microseconds = std::llround((count - whole) * static_cast<double>(ticksPerUnit / TicksPerMicrosecond));
+    const std::int64_t microsecondsPerUnit = ticksPerUnit / TicksPerMicrosecond;
+    const auto microseconds = std::llround((count - whole) * static_cast<double>(microsecondsPerUnit));
     return TimeSpan(static_cast<std::int64_t>(whole) * ticksPerUnit + microseconds * TicksPerMicrosecond);
 }
 

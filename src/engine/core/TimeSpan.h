@@ -40,7 +40,8 @@ public:
 private:
     // In two steps, because a double cannot hold the ticks of more than 28 years exactly.
     constexpr double In(std::int64_t unit) const {
-        return static_cast<double>(_Ticks / unit) + static_cast<double>(_Ticks % unit) / static_cast<double>(unit);
+        const std::int64_t whole = _Ticks / unit;
+        return static_cast<double>(whole) + static_cast<double>(_Ticks % unit) / static_cast<double>(unit);
     }
 
     std::int64_t _Ticks = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -19,8 +20,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const std::from_chars_result result = std::from_chars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-    // The subtraction tells the words "inf" and "nan", which are no decimal numbers.
-    if (std::floating_point<Number> && value - value != 0) return std::nullopt;
+    // The words "inf" and "nan" are no decimal numbers.
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -189,7 +189,9 @@ TEST_F(RendererTest, SpritesAreUprightSharpAndWithoutFringesAlsoWhenTheAtlasFill
         Draw();
         EXPECT_TRUE(Shows(50, 50, Red));
         EXPECT_TRUE(Shows(155, 198, Red));
-        for (int i = 0; i < 100 * 50; ++i) ASSERT_TRUE(Shows(i % 100, i / 100, Color::White())) << size;
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 100; ++x) ASSERT_TRUE(Shows(x, y, Color::White())) << size;
+        }
     }
 }
 

@@ -37,6 +37,7 @@ DriveState::Boat Describe(const Boat& boat) {
 template <class Object>
 auto DescribeAll(const std::vector<Object*>& objects) {
     std::vector<decltype(Describe(*objects[0]))> seen;
+    seen.reserve(objects.size());
     for (const Object* object : objects) seen.push_back(Describe(*object));
     return seen;
 }

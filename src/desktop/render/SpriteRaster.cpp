@@ -39,7 +39,8 @@ Texture Halved(const Texture& picture) {
 Texture RasterizeSprite(const UI::Sprite& sprite, int width) {
     const SdlSurface surface = Decode(sprite, width);
     // An SVG's size is rounded up, which can add a row or a column that is all but clear.
-    const int height = std::max(1, static_cast<int>(std::round(static_cast<float>(width) * sprite.Size.y / sprite.Size.x)));
+    const int height =
+        std::max(1, static_cast<int>(std::round(static_cast<float>(width) * sprite.Size.y / sprite.Size.x)));
     if (sprite.IsSvg) return CopyPixels(*surface, {0, 0, width, height});
 
     Texture picture = CopyPixels(*surface, {0, 0, surface->w, surface->h});

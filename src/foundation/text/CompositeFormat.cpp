@@ -86,8 +86,7 @@ OptionalText FillInPlaceholder(std::string_view placeholder, FormatArguments arg
     const std::optional<size_t> index = ParseNumber<size_t>(placeholder);
     if (!alignment || !index || *index >= arguments.size()) return std::nullopt;
 
-    const OptionalText text =
-        std::visit([&](const auto& value) { return FormatValue(value, format); }, arguments[*index]);
+    OptionalText text = std::visit([&](const auto& value) { return FormatValue(value, format); }, arguments[*index]);
     if (!text || *alignment == 0) return text;
     return *alignment < 0 ? fmt::format("{:<{}}", *text, -*alignment) : fmt::format("{:>{}}", *text, +*alignment);
 }

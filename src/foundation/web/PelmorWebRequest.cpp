@@ -104,7 +104,7 @@ bool PelmorWebRequest::CheckHeaders() const {
 }
 
 std::string PelmorWebRequest::MakePayload() {
-    const std::string payload = _Form ? Pelmor::Utilities::toJson(*_Form) : "";
+    std::string payload = _Form ? Pelmor::Utilities::toJson(*_Form) : "";
     if (payload.empty()) {
         PelmorAssert::Code("Web request payload null or empty!");
         Notify(_Events.OnPayloadError, payload, *this);

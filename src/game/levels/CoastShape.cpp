@@ -96,7 +96,9 @@ CoastShape::CoastShape(const CoastPlan& plan, std::span<const Berth> berths) {
     for (const Path& path : land) {
         const Contour outline = ToContour(path);
         for (size_t i = 0; i < outline.size(); ++i) {
-            const Vector2 start = outline[i], end = outline[(i + 1) % outline.size()], step = end - start;
+            const Vector2& start = outline[i];
+            const Vector2& end = outline[(i + 1) % outline.size()];
+            const Vector2 step = end - start;
             _Waterline.push_back({start.x, start.y, end.y, step.x, step.y, 1 / SqrMagnitude(step)});
         }
     }

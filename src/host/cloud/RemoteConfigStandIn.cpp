@@ -22,7 +22,7 @@ constexpr float TimeoutSeconds = 2.75f;
 /// Throws why it is no configuration.
 std::string ConfigTextOf(const WebReply& reply) {
     if (const std::string problem = reply.Problem(); !problem.empty()) throw std::runtime_error(problem);
-    const std::string text = Utf8::FromFileBytes(reply.Text);
+    std::string text = Utf8::FromFileBytes(reply.Text);
     try {
         if (nlohmann::json::parse(text).is_object()) return text;
     } catch (const nlohmann::json::parse_error& error) {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "desktop/Pixels.h"
 #include "desktop/VirtualDesktop.h"
@@ -59,10 +60,12 @@ protected:
     }
 
     void Launch(const std::string& audioDriver) {
+        Game.reset();
+        std::filesystem::remove_all(Folder.Path() + "/tideline");
         Game.emplace(std::vector<std::string>{"DISPLAY=" + Desktop.Name(), "SDL_VIDEODRIVER=x11",
                                               "SDL_AUDIODRIVER=" + audioDriver, "XDG_DATA_HOME=" + Folder.Path(),
                                               TIDELINE_GAME, "--size", "540x960"});
-        ASSERT_TRUE(Desktop.WaitForWindow() && Reports("MainMenu")) << Game->Errors();
+        ASSERT_TRUE(Reports("MainMenu") && Desktop.WaitForWindow()) << Game->Errors();
     }
 
     size_t TimesReported(std::string_view text) const {
@@ -78,35 +81,59 @@ protected:
             const Color was = PixelAt(empty, point);
             return was.R < 0.3f && was.B > 0.5f && Difference(PixelAt(now, point), Color::White()) < 0.12f;
         };
-        constexpr int Margin = 80, Patch = 40;
+        constexpr int Margin = 80, Patch = 40, Stride = 3;
         for (int top = Margin; top + Patch < ScreenSize.y - Margin; top += Patch / 2) {
             for (int left = Margin; left + Patch < ScreenSize.x - Margin; left += Patch / 2) {
                 Vector3 sum;
-                for (int i = 0; i < Patch * Patch; ++i) {
-                    const Vector2 point(left + i % Patch, top + i / Patch);
-                    if (isHull(point)) sum += Vector3(point, 1);
+                for (int y = top; y < top + Patch; y += Stride) {
+                    for (int x = left; x < left + Patch; x += Stride) {
+                        if (isHull(Vector2(x, y))) sum += Vector3(x, y, 1);
+                    }
                 }
-                if (sum.z > 150) return Vector2(sum) / sum.z;
+                if (sum.z * Stride * Stride > 150) return Vector2(sum) / sum.z;
             }
         }
         return std::nullopt;
     }
 
+    /// Lets the game run for a moment and then holds it still, so that no boat sails on while a slow machine looks at
+    /// the picture.
+    Texture Glimpse() {
+        Game->Signal(SIGCONT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Game->Signal(SIGSTOP);
+        return Desktop.Screenshot();
+    }
+
     /// Drags from a boat, if there is one, and tells whether its route then lies under the pointer.
     bool TryDrawingARoute(const Texture& empty) {
-        const std::optional<Vector2> boat = FindBoat(empty, Desktop.Screenshot());
+        const std::optional<Vector2> boat = FindBoat(empty, Glimpse());
         if (!boat) return false;
         const Vector2 target = *boat + Normalized(ScreenSize * 0.5f - *boat) * 120.0f;
         Desktop.MoveMouse(*boat, "mousedown");
         bool isDrawn = false;
         for (int step = 1; step <= 30 && !isDrawn; ++step) {
             Desktop.MoveMouse(Lerp(*boat, target, static_cast<float>(step) / 6));
-            const Texture now = Desktop.Screenshot();
+            const Texture now = Glimpse();
             const auto isPainted = [&](float along) { return PixelAt(now, Lerp(*boat, target, along)).R > 0.7f; };
             isDrawn = isPainted(0.5f) && isPainted(0.65f) && isPainted(0.8f);
         }
         Desktop.MoveMouse(target, "mouseup");
         return isDrawn;
+    }
+
+    bool IsGameOver() const { return TimesReported("\"Continue\"") + TimesReported("\"GameOver\"") > 0; }
+
+    /// From the main menu.
+    bool DrawARouteAndPause() {
+        Desktop.MoveMouse(Buttons.at("Play"), "click");
+        if (!Reports("GameSim")) return false;
+        const Texture empty = Glimpse();
+        const bool isDrawn = Eventually([&] { return IsGameOver() || TryDrawingARoute(empty); }) && !IsGameOver();
+        Game->Signal(SIGCONT);
+        if (!isDrawn) return false;
+        Desktop.MoveMouse(Buttons.at("Pause"), "click");
+        return Eventually([&] { return IsGameOver() || TimesReported("\"Pause\"") > 0; }) && !IsGameOver();
     }
 
     std::map<std::string, Vector2> Buttons;
@@ -115,14 +142,13 @@ protected:
 };
 
 TEST_F(WindowTest, APlayerDrawsARoutePausesAndClosesTheWindow) {
-    ASSERT_NO_FATAL_FAILURE(Launch("dummy"));
-    Desktop.MoveMouse(Buttons.at("Play"), "click");
-    ASSERT_TRUE(Reports("GameSim"));
-    const Texture empty = Desktop.Screenshot();
-    ASSERT_TRUE(Eventually([&] { return TryDrawingARoute(empty); }));
-
-    Desktop.MoveMouse(Buttons.at("Pause"), "click");
-    EXPECT_TRUE(Reports("\"Pause\""));
+    // No two games in the window are alike, and a collision may end one before a boat has been caught.
+    bool isPlayed = false;
+    for (int game = 0; game < 4 && !isPlayed; ++game) {
+        ASSERT_NO_FATAL_FAILURE(Launch("dummy"));
+        isPlayed = DrawARouteAndPause();
+    }
+    ASSERT_TRUE(isPlayed);
     Desktop.Close();
     EXPECT_EQ(Game->Wait(), 0);
     EXPECT_EQ(Game->Errors(), "");

@@ -59,6 +59,11 @@ void StartApplication() {
     if (!scene.IsValid) AbortApplication(fmt::format("scenes/{} is missing or faulty", scene.Path));
 }
 
+bool IsApplicationBooting() {
+    const MainController* const controller = GlobalData::Singletons().TheGame;
+    return controller && controller->IsLoading();
+}
+
 void AbortApplication(std::string_view reason) {
     Console::Error(fmt::format("Tideline cannot run: {}", reason));
     Engine::Current().RequestQuit(EXIT_FAILURE);

@@ -9,5 +9,8 @@ void RegisterApplicationComponents();
 /// fails, now or later in the boot, the program ends as with AbortApplication.
 void StartApplication();
 
+/// Whether boot stages are still to come. Throws unless the boot scene has been loaded.
+bool IsApplicationBooting();
+
 /// For what the game cannot run without: writes one error line and asks the engine to quit with a failing status.
 void AbortApplication(std::string_view reason);

@@ -11,6 +11,7 @@ namespace Pelmor::Utilities {
 /// before the one ahead of it has reported completion. There is no time-out.
 class BootProcess : public Component {
 public:
+    bool IsLoading() const { return _IsLoading; }
     int BootStageCount() const { return static_cast<int>(_BootStages.size()); }
     /// How many stages have been started.
     int CurBootStage() const { return _CurBootStage; }

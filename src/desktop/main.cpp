@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -14,10 +15,15 @@
 #include "desktop/window/FramePacer.h"
 #include "desktop/window/GameWindow.h"
 #include "engine/Engine.h"
+#include "engine/core/Console.h"
 #include "engine/device/Input.h"
 #include "host/Host.h"
 
 namespace {
+
+/// The boot takes a frame for each of its steps. Once the loading screen is up, that many are neither drawn nor paced;
+/// a boot that needs more is waiting for something.
+constexpr int HurriedFrames = 60;
 
 HostOptions HostFor(const Options& options) {
     return {.ConfigSource = options.Config.value_or(""),
@@ -29,10 +35,15 @@ HostOptions HostFor(const Options& options) {
 /// Returns the program's exit status.
 int RunFrames(Engine& engine, GameWindow& window) {
     FramePacer pacer(FramePacer::Clock::now());
-    while (!window.IsQuitRequested() && !engine.RequestedExitStatus()) {
+    bool isBooting = true;
+    for (int64_t frame = 0; !window.IsQuitRequested() && !engine.RequestedExitStatus(); ++frame) {
         window.TakeEvents();
         engine.Frame(pacer.BeginFrame(FramePacer::Clock::now()));
+        const bool wasBooting = std::exchange(isBooting, isBooting && IsApplicationBooting());
+        if (isBooting && frame > 0 && frame < HurriedFrames) continue;
+
         window.Draw();
+        if (wasBooting && !isBooting) Console::Info("The game is on screen");
         std::this_thread::sleep_until(pacer.ScheduleNext(engine.GetDevice().Screen.TargetFrameRate));
     }
     engine.NotifyQuit();

@@ -12,7 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Long enough for the menu to have been drawn, with the harbour behind it.
+/// Long enough for the menu to come to rest.
 constexpr std::chrono::seconds TimeAtMenu{1};
 
 double PeakMegabytes(const Process& process) {
@@ -31,13 +31,11 @@ void LaunchToMainMenu(benchmark::State& state) {
     double peak = 0;
     for ([[maybe_unused]] auto launch : state) {
         const TemporaryFolder saves;
-        const auto isAtMenu = [&] {
-            return FileContents(saves.Path() + "/analytics.jsonl").find("MainMenu") != std::string::npos;
-        };
         const Clock::time_point start = Clock::now();
         const Process game({fmt::format("DISPLAY={}", display), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                            TIDELINE_GAME, "--data-dir", saves.Path(), "--size", "540x960"});
-        const bool hasArrived = Eventually(isAtMenu);
+                            TIDELINE_GAME, "--verbose", "--data-dir", saves.Path(), "--size", "540x960"});
+        const bool hasArrived =
+            Eventually([&] { return game.Errors().find("The game is on screen") != std::string::npos; });
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         Require(hasArrived, "the game does not reach its main menu: {}", game.Errors());
 

@@ -34,7 +34,7 @@ private:
 
     std::optional<PixelSize> Reserve(PixelSize size);
 
-    PixelSize _Size{1024, 512};
+    PixelSize _Size{1024, 1024};
     std::optional<Gl::Texture> _Texture;
     std::vector<Row> _Rows;
     Rect _White;

@@ -38,12 +38,14 @@ void Backdrop::KeepSunny(const Gl::Target& layer) {
     layer.CopyTo(_Sunny, GL_COLOR_BUFFER_BIT);
     layer.CopyTo(_Depths, GL_DEPTH_BUFFER_BIT);
 
-    const std::vector<uint8_t> pixels = _Sunny.ReadPixels();
+    // A row of tiles at a time, since a copy of the whole picture would set the program's peak of memory.
     _Tiles.assign(static_cast<size_t>(_TileCount.x) * _TileCount.y, Tile::Empty);
-    size_t alpha = 3;
-    for (int y = 0; y < _Sunny.Size().y; ++y) {
-        for (int x = 0; x < _Sunny.Size().x; ++x, alpha += 4) {
-            if (pixels[alpha] != 0) TileAt(x / TileSize, y / TileSize) = Tile::Sunny;
+    const PixelSize size = _Sunny.Size();
+    for (int row = 0; row < _TileCount.y; ++row) {
+        const int bottom = row * TileSize, height = std::min(TileSize, size.y - bottom);
+        const std::vector<uint8_t> pixels = _Sunny.ReadRows(bottom, height);
+        for (int i = 0; i < size.x * height; ++i) {
+            if (pixels[4 * i + 3] != 0) TileAt(i % size.x / TileSize, row) = Tile::Sunny;
         }
     }
 }

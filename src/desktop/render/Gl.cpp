@@ -105,10 +105,10 @@ void Target::CopyTo(const Target& other, GLbitfield buffers) const {
                       _Size == other._Size ? GL_NEAREST : GL_LINEAR);
 }
 
-std::vector<uint8_t> Target::ReadPixels() const {
-    std::vector<uint8_t> pixels(static_cast<size_t>(_Size.x) * _Size.y * 4);
+std::vector<uint8_t> Target::ReadRows(int first, int count) const {
+    std::vector<uint8_t> pixels(static_cast<size_t>(_Size.x) * count * 4);
     Bind();
-    glReadPixels(0, 0, _Size.x, _Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, first, _Size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
 

@@ -86,7 +86,8 @@ public:
     /// Stretches it over another one that is off screen.
     void CopyTo(const Target& other, GLbitfield buffers) const;
     /// Four bytes to a pixel, row by row from the bottom.
-    std::vector<uint8_t> ReadPixels() const;
+    std::vector<uint8_t> ReadPixels() const { return ReadRows(0, _Size.y); }
+    std::vector<uint8_t> ReadRows(int first, int count) const;
 
     PixelSize Size() const { return _Size; }
 

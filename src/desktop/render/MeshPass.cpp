@@ -8,8 +8,8 @@ namespace {
 /// Meshes within this much of one height count as level with each other, and can share a draw call.
 constexpr float LevelThickness = 0.25f;
 
-/// A little finer than the screen, up to the size that every OpenGL ES 3.0 device takes.
-PixelSize ShadowMapSize(PixelSize screen) { return glm::min(screen * 3 / 2, 2048); }
+/// As fine as the screen, up to the size that every OpenGL ES 3.0 device takes.
+PixelSize ShadowMapSize(PixelSize screen) { return glm::min(screen, 2048); }
 
 }  // namespace
 

@@ -56,7 +56,9 @@ void Scheduler::StopAll(const Component& owner) {
 }
 
 void Scheduler::AddCall(Component& owner, std::string_view name, float delay, float interval) {
-    _Calls.push_back({&owner, std::string(name), Time::Now() + delay, interval});
+    auto kept = _CallNames.find(name);
+    if (kept == _CallNames.end()) kept = _CallNames.emplace(name).first;
+    _Calls.push_back({&owner, *kept, Time::Now() + delay, interval});
 }
 
 void Scheduler::CancelCalls(const Component& owner, std::string_view name) {
@@ -96,8 +98,9 @@ void Scheduler::RunCalls() {
         if (call.Interval < 0) call.Owner = nullptr;
         call.Due += call.Interval;
         // The call may add others, which moves this one.
-        const std::string name = call.Name;
-        if (!owner.Receive(name, {})) Console::Error("\"" + owner.Object().Path() + "\" has no timed call " + name);
+        const std::string_view name = call.Name;
+        if (owner.Receive(name, {})) continue;
+        Console::Error("\"" + owner.Object().Path() + "\" has no timed call " + std::string(name));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,7 @@ private:
     };
     struct TimedCall {
         Component* Owner;
-        std::string Name;
+        std::string_view Name;  ///< One of _CallNames.
         double Due;
         float Interval;
     };
@@ -53,6 +54,7 @@ private:
 
     std::vector<Running> _Routines;
     std::vector<TimedCall> _Calls;
+    std::set<std::string, std::less<>> _CallNames;  ///< Kept, so that a call that recurs allocates nothing.
     RoutineId _LastId = 0;
     int64_t _LastEndOfFrame = 0;
 };

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/audio/AudioSystem.h"
 #include "engine/core/Console.h"
 #include "foundation/helpers/RandomStream.h"
@@ -36,6 +38,18 @@ T* DrawFromPools(RandomStream& random, const std::vector<std::vector<T*>>& pools
     return pools.empty() ? nullptr : GamePool::New(pools[DrawIndex(random, pools.size())]);
 }
 
+/// Formatted in place, so that an arrival allocates nothing.
+void LogSpawnAttempt(const GameSimMode::SpawnPoint& point) {
+    fmt::memory_buffer line;
+    const auto append = [&](std::string_view before, Vector3 v) {
+        fmt::format_to(fmt::appender(line), "{}({:.1f}, {:.1f}, {:.1f})", before, v.x, v.y, v.z);
+    };
+    append("Spawn ", point.Location);
+    append("  ", point.Velocity);
+    append("  ", point.EdgePoint);
+    Console::Info({line.data(), line.size()});
+}
+
 }  // namespace
 
 void GameSimMode::ConstructSpawnLines() {
@@ -71,8 +85,7 @@ std::optional<GameSimMode::SpawnPoint> GameSimMode::FindSpawnPoint(float modelOf
         const Vector3 location = edge - inward * (modelOffset + length + SpawnGap);
         const Vector3 bow = edge - inward * SpawnGap;
         const SpawnPoint point{location, inward * speed, edge};
-        Console::Info(
-            CompositeFormat("Spawn {0}  {1}  {2}", ToString(location), ToString(point.Velocity), ToString(edge)));
+        LogSpawnAttempt(point);
         if (!IsCrowded(edge) && !CrossesCoast(ToXZ(bow - inward * length), ToXZ(bow)) && !IsOnLand(ToXZ(location))) {
             return point;
         }

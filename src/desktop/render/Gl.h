@@ -126,6 +126,8 @@ public:
         glBindVertexArray(_Array);
         glBindBuffer(GL_ARRAY_BUFFER, _Buffer);
         SetLayout(0, layout);
+        // Room for a busy frame from the start, so that a steady one never has to grow it.
+        _Corners.reserve(8192);
     }
 
     void Clear() { _Corners.clear(); }

@@ -82,7 +82,8 @@ private:
         // Otherwise a long body waits a second for leave that many servers never give.
         _Headers = curl_slist_append(_Headers, "Expect:");
         for (const auto& [name, value] : _Request.Headers) {
-            const std::string line = name + (value.empty() ? ";" : ": " + value);
+            std::string line = name;
+            line.append(value.empty() ? ";" : ": ").append(value);
             _Headers = curl_slist_append(_Headers, line.c_str());
         }
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, _Headers);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing of one section of packages.txt and those above it: install-packages.sh play|test|ci
+# Installs what is missing of one section of packages.txt and those above it: install-packages.sh play|test|ci|dev
 set -euo pipefail
 
 mapfile -t wanted < <(awk -v last="[$1]" '/^\[/ { if (done) exit; done = $0 == last; next } !/^#/ && NF' \

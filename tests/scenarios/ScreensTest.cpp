@@ -252,6 +252,88 @@ TEST_F(Screens, TheDisplayAtTheBottomGivesAPlayableGame) {
     EXPECT_EQ(Errors(), None);
 }
 
+TEST_F(Screens, AScreenGoesOnWithoutWhatItsTemplateLacks) {
+    const struct {
+        std::string Screen;
+        std::string_view From, To;
+        Settings Config;
+        std::vector<std::string> Presses;
+        const char* Lacking;
+        const char* Seen;
+    } cases[] = {
+        {"Info",
+         R"("SafeArea/Card/CreditsEnds/Heading")",
+         "null",
+         {},
+         {"Info", "Back", "Info", "Back"},
+         "UI/Info lacks _CreditsTitle",
+         "MainMenu: Play Levels Settings Info"},
+        {"Info",
+         R"("SafeArea/Card/CreditsEnds/Footer")",
+         "null",
+         {},
+         {"Info", "Back", "Info"},
+         "UI/Info lacks _CreditsFooter",
+         "Info: Back Privacy"},
+        {"Info",
+         R"({"RectTransform": {"Margins": [20, 8, 20, 8]}})",
+         R"({"RectTransform": {"Margins": [20, 8, 20, 8]}, "ScrollView": {"Content": null}})",
+         {},
+         {"Info", "Back"},
+         "UI/Info lacks _CreditsSection.Content",
+         "MainMenu: Play Levels Settings Info"},
+        {"LevelSelect",
+         R"("Template": "UI/Shared/List")",
+         R"("Template": "UI/Shared/List", "Components": {"ScrollView": {"Content": null}})",
+         {},
+         {"Levels"},
+         "UI/LevelSelect lacks _LevelView.Content",
+         "LevelSelect: Back"},
+        {"GameSim",
+         R"("SafeArea/Top")",
+         "null",
+         {{"TL_UI_PlayGame_HUDOnBottom", "true"}},
+         {"Play", "Pause"},
+         "UI/GameSim lacks _TopHUD",
+         "Pause: Quit Resume Settings"},
+        {"GameSim",
+         R"("SafeArea/Bottom")",
+         "null",
+         {{"TL_UI_PlayGame_HUDOnBottom", "true"}},
+         {"Play", "Pause"},
+         "UI/GameSim lacks _BottomHUD",
+         "Pause: Quit Resume Settings"},
+        {"GameSim",
+         R"("SafeArea/Top/Pause")",
+         "null",
+         {},
+         {"Play", "Speed"},
+         "UI/GameSim lacks _PauseButton",
+         "GameSim: Speed Pause"},
+        {"Loading",
+         R"({"_ProgressBar": "Fill"})",
+         "{}",
+         {},
+         {},
+         "UI/Loading/SafeArea/Progress lacks _ProgressBar",
+         "MainMenu: Play Levels Settings Info"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Lacking);
+        const std::string path = "resources/UI/Screens/" + test.Screen + ".template.json";
+        const std::string shipped = ReadTestFile(Hardware.Facts.ContentFolder + "/" + path);
+        std::string lacking = shipped;
+        ASSERT_NE(lacking.find(test.From), std::string::npos);
+        WriteContent(path, lacking.replace(lacking.find(test.From), test.From.size(), test.To));
+        BootWith(test.Config);
+        for (const std::string& button : test.Presses) Press(button);
+        RunSeconds(1);
+        EXPECT_EQ(View(), test.Seen);
+        EXPECT_EQ(Errors(), std::vector{"[PelmorAssert]-ERR -Resource: " + std::string(test.Lacking)});
+        WriteContent(path, shipped);
+    }
+}
+
 TEST_F(Screens, AButtonPressedTwiceQuicklyActsOnce) {
     Boot();
     for (const std::string button : {"Levels", "Info", "Settings"}) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/GlobalData.h"
 #include "app/input/InputManager.h"
 #include "app/input/InputRegion.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -169,6 +170,24 @@ TEST_F(MenuStack, ReportsAFaultyTemplateAndGoesOn) {
                              "FullScreenBlocker is null"}) {
         EXPECT_EQ(Hardware.Log.Count(line), 1) << line;
     }
+}
+
+TEST_F(MenuStack, AGameScreenOutsideTheGamesStackIsReportedAndGoesOn) {
+    GameObject::Create("Boot").AddComponent<GlobalData>();
+    Hardware.Log.Lines.clear();
+    Load(
+        R"({"Name": "Stack", "Components": {"Canvas": {"ReferenceSize": [1440, 2560]}, "UIManager": {"_Menus": [{"UID": "Dev", "Menu": "Dev"}]}},
+             "Children": [{"Name": "Dev", "Template": "UI/Dev/Developer"}]})");
+    Menus->ShowMenu("Dev");
+    RunFrames();
+    TapOn("Dev/SafeArea/Card/Back");
+    Menus->PopActive();
+    RunFrames();
+
+    EXPECT_FALSE(IsVisible("Dev"));
+    // On showing, on the press and on leaving.
+    EXPECT_EQ(Hardware.Log.Errors(),
+              std::vector<std::string>(3, "[PelmorAssert]-ERR -Resource: Stack/Dev is outside a TL_UIManager"));
 }
 
 TEST_F(MenuStack, TakesASpriteFromTheFirstAtlasThatHasIt) {

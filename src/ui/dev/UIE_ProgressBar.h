@@ -7,7 +7,7 @@ class UIE_ProgressBar : public ProgressBar {
 public:
     using ProgressBar::Init;
 
-    UIE_ProgressBar() : ProgressBar(0.5f) {}
+    UIE_ProgressBar() : ProgressBar(0.5f, "_Progress") {}
 
-    void Fields(auto& field) { BarFields(field, "_Progress"); }
+    void Fields(auto& field) { BarFields(field); }
 };

@@ -1,8 +1,11 @@
 #include "ui/framework/UIExtensions.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/log/PelmorAssert.h"
 
 namespace UIExtensions {
 
@@ -28,6 +31,12 @@ void SetText(UI::Text* text, std::string_view value) {
 
 UI::Text* FindText(const Component* element) {
     return element ? element->Object().GetComponentInChildren<UI::Text>(Inactive::Include) : nullptr;
+}
+
+bool HasFromTemplate(const void* element, const Component& owner, std::string_view field) {
+    if (element) return true;
+    PelmorAssert::Resource(fmt::format("{} lacks {}", owner.Object().Path(), field));
+    return false;
 }
 
 }  // namespace UIExtensions

@@ -18,4 +18,8 @@ void SetText(UI::Text* text, std::string_view value);
 /// The first text on the element's object or below it, active or not.
 UI::Text* FindText(const Component* element);
 
+/// Whether the template gave the owner the element that its field names. A designer's template may lack one, and
+/// that is asserted as faulty content, naming the object that the template made; the caller goes on without it.
+bool HasFromTemplate(const void* element, const Component& owner, std::string_view field);
+
 }  // namespace UIExtensions

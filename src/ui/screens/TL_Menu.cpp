@@ -18,13 +18,13 @@ TL_AdManager& Ads() { return *GlobalData::Singletons().AdMgr(); }
 
 void TL_Menu::OnActive(UIManager& manager) {
     _AwaitsPlacement = false;
-    if (_ShowFullBkg) Manager().ShowFullBkg(true);
+    if (TL_UIManager* menus = _ShowFullBkg ? Manager() : nullptr) menus->ShowFullBkg(true);
     AnalyticsManager::LogScreen(ScreenName, Object().Name());
     Menu::OnActive(manager);
 }
 
 void TL_Menu::OnInactive(UIManager& manager) {
-    if (_ShowFullBkg) Manager().ShowFullBkg(false);
+    if (TL_UIManager* menus = _ShowFullBkg ? Manager() : nullptr) menus->ShowFullBkg(false);
     Menu::OnInactive(manager);
 }
 
@@ -46,20 +46,30 @@ void TL_Menu::ReportUnacceptedOption(Option option) const {
         fmt::format("SetButtonActionsAndSprites(): The option {} does not exist for {}!", NameOf(option), ScreenName));
 }
 
-TL_UIManager& TL_Menu::Manager() const { return *Ref(Object().GetComponentInParent<TL_UIManager>()); }
+TL_UIManager* TL_Menu::Manager() const {
+    TL_UIManager* const menus = Object().GetComponentInParent<TL_UIManager>();
+    if (!menus) PelmorAssert::Resource(fmt::format("{} is outside a TL_UIManager", Object().Path()));
+    return menus;
+}
 
 void TL_Menu::Bind(UI::Button* button, const Action& action) {
     UIExtensions::SetOnClick(button, [this, action] {
-        if (!_AwaitsPlacement && !Manager().IsChanging()) action();
+        // Asked quietly: an action that needs the stack reports its lack itself.
+        const auto* menus = Object().GetComponentInParent<TL_UIManager>();
+        if (!_AwaitsPlacement && !(menus && menus->IsChanging())) action();
     });
 }
 
 void TL_Menu::BindPush(UI::Button* button, std::string uid) {
-    Bind(button, [this, uid = std::move(uid)] { Manager().PushMenu(uid); });
+    Bind(button, [this, uid = std::move(uid)] {
+        if (TL_UIManager* menus = Manager()) menus->PushMenu(uid);
+    });
 }
 
 void TL_Menu::BindBack(UI::Button* button) {
-    Bind(button, [this] { Manager().PopActive(); });
+    Bind(button, [this] {
+        if (TL_UIManager* menus = Manager()) menus->PopActive();
+    });
 }
 
 void TL_Menu::ShowPlacement(std::string_view key) { Ads().ShowAdPlacement(key); }

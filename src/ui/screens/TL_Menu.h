@@ -50,7 +50,9 @@ protected:
     static bool HasButtonFor(Option option, const UI::Button* button);
     void ReportUnacceptedOption(Option option) const;
 
-    TL_UIManager& Manager() const;
+    /// The menu stack that holds the screen. A screen that a designer has put outside the game's is asserted, and
+    /// goes on without one.
+    TL_UIManager* Manager() const;
 
     /// Makes the action the button's only one. A press is ignored while the screen is on its way out or waits for a
     /// placement.

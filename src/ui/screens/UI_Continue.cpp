@@ -127,19 +127,24 @@ void UI_Continue::OnGameOver() {
     using namespace Pelmor::Ad;
     AdPlacementCondition* const condition = AdPlacementManager::Instance().GetCondition(_NoThanksTimerConditionName);
     if (auto* timer = dynamic_cast<GeneralTimeSinceAdPlacementCondition*>(condition)) timer->Trigger();
-    OnceOpened("GameOver", [this] { Manager().PushMenu("GameOver"); });
+    OnceOpened("GameOver", [this] {
+        if (TL_UIManager* menus = Manager()) menus->PushMenu("GameOver");
+    });
 }
 
 void UI_Continue::OnContinuePressed() { AfterPlacement("Continue_Video", {this, &UI_Continue::OnVideoFinished}); }
 
 void UI_Continue::OnVideoFinished(bool failed, bool completed) {
     const Action decline{this, &UI_Continue::OnGameOver};
-    Manager().PopActive();
-    if (failed) {
-        Manager().ShowButton(TL_AdManager::VideoAdUnavailable, TL_AdManager::TryAgainLater, "Ok", decline);
-    } else if (completed) {
+    TL_UIManager* const menus = Manager();
+    if (menus) menus->PopActive();
+    if (!failed && completed) {
         Game().Continue();
+    } else if (!menus) {
+        decline();
+    } else if (failed) {
+        menus->ShowButton(TL_AdManager::VideoAdUnavailable, TL_AdManager::TryAgainLater, "Ok", decline);
     } else {
-        Manager().ShowButton(TL_AdManager::VideoAdDismissed, "", "Ok", decline);
+        menus->ShowButton(TL_AdManager::VideoAdDismissed, "", "Ok", decline);
     }
 }

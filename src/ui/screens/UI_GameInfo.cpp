@@ -13,6 +13,7 @@
 #include "ui/screens/TL_UIManager.h"
 
 using namespace Pelmor::Utilities;
+using UIExtensions::HasFromTemplate;
 
 namespace {
 
@@ -28,7 +29,14 @@ const std::string UI_GameInfo::_PrivacyPolicyURLDefault =
 void UI_GameInfo::Initialize(UIManager&) {
     ScreenName = "UI_GameInfo";
     SetTextOn(_AppVersion, fmt::format("Version: {}", BuildInfo::Instance().AppVersion.ToString()));
-    _CreditsTitleFooterParent = _CreditsTitle->Object().Parent();
+    const bool hasTitle = HasFromTemplate(_CreditsTitle, *this, "_CreditsTitle");
+    const bool hasFooter = HasFromTemplate(_CreditsFooter, *this, "_CreditsFooter");
+    if (hasTitle || hasFooter) {
+        _CreditsTitleFooterParent = (hasTitle ? _CreditsTitle : _CreditsFooter)->Object().Parent();
+    }
+    if (HasFromTemplate(_CreditsSection, *this, "_CreditsSection")) {
+        HasFromTemplate(_CreditsSection->Content, *this, "_CreditsSection.Content");
+    }
 }
 
 void UI_GameInfo::OnActive() {
@@ -40,18 +48,25 @@ void UI_GameInfo::OnActive() {
 
 void UI_GameInfo::OnInactive() {
     for (; !_CreditWidgets.empty(); _CreditWidgets.pop_back()) _CreditWidgets.back()->Destroy();
-    _CreditsTitle->Object().SetParent(_CreditsTitleFooterParent);
-    _CreditsFooter->Object().SetParent(_CreditsTitleFooterParent);
+    MoveCreditsEnd(_CreditsTitle, _CreditsTitleFooterParent);
+    MoveCreditsEnd(_CreditsFooter, _CreditsTitleFooterParent);
     TL_Menu::OnInactive();
 }
 
 void UI_GameInfo::BuildCredits() {
-    GameObject& content = _CreditsSection->Content->Object();
-    _CreditsTitle->Object().SetParent(&content);
-    _CreditsTitle->Object().SetSiblingIndex(0);
-    for (const CreditsSection& section : LoadCredits()) AddSection(section, content);
-    _CreditsFooter->Object().SetParent(&content);
+    GameObject* const content =
+        _CreditsSection && _CreditsSection->Content ? &_CreditsSection->Content->Object() : nullptr;
+    if (!content) return;
+    MoveCreditsEnd(_CreditsTitle, content);
+    if (_CreditsTitle) _CreditsTitle->Object().SetSiblingIndex(0);
+    for (const CreditsSection& section : LoadCredits()) AddSection(section, *content);
+    MoveCreditsEnd(_CreditsFooter, content);
     _CreditsSection->SetOffset(0);
+}
+
+// Only under a parent: a title or footer without one would become a root object, outside every canvas.
+void UI_GameInfo::MoveCreditsEnd(UI::RectTransform* end, GameObject* parent) {
+    if (end && parent) end->Object().SetParent(parent);
 }
 
 void UI_GameInfo::AddSection(const CreditsSection& section, GameObject& content) {
@@ -67,7 +82,7 @@ void UI_GameInfo::AddSection(const CreditsSection& section, GameObject& content)
 
 void UI_GameInfo::OnPrivacy() {
     if (!PelmorNetworkHelper::CheckNetworkStatus()) {
-        Manager().ShowButton(_GenericErrorTitle, _GenericErrorBody, "Ok", nullptr);
+        if (TL_UIManager* menus = Manager()) menus->ShowButton(_GenericErrorTitle, _GenericErrorBody, "Ok", nullptr);
         return;
     }
     PelmorLog::ForceLog(_LogChannel, "Attempting to open privacy policy at URL: {0}", _PrivacyPolicyURLDefault);

@@ -39,6 +39,7 @@ private:
 
     void BuildCredits();
     void AddSection(const CreditsSection& section, GameObject& content);
+    static void MoveCreditsEnd(UI::RectTransform* end, GameObject* parent);
     void OnPrivacy();
 
     Ref<UI::Button> _Back, _Privacy;

@@ -41,7 +41,8 @@ void UI_GameOver::Show() {
 void UI_GameOver::ApplyConfiguration(const RemoteConfig& config) {
     SetText(_Title, config.GetStringValue(TitleKey));
     SetText(_Body, config.GetStringValue(BodyKey));
-    _WatchVideoToContinue = !Manager().ShouldShowContinue;
+    const TL_UIManager* const menus = Manager();
+    _WatchVideoToContinue = menus && !menus->ShouldShowContinue;
 
     PerButton<std::string> texts;
     PerButton<bool> shown{};
@@ -127,11 +128,16 @@ void UI_GameOver::OnContinue() {
 }
 
 void UI_GameOver::OnVideoFinished(bool failed, bool completed) {
-    Manager().PopActive();
+    TL_UIManager* const menus = Manager();
+    if (menus) menus->PopActive();
     if (!failed && completed) {
         Game().Continue();
         return;
     }
     const std::string_view title = failed ? TL_AdManager::VideoAdUnavailable : TL_AdManager::VideoAdDismissed;
-    Manager().ShowButton(title, TL_AdManager::TryAgainLater, "Ok", {this, &UI_GameOver::OnMenu});
+    if (menus) {
+        menus->ShowButton(title, TL_AdManager::TryAgainLater, "Ok", {this, &UI_GameOver::OnMenu});
+    } else {
+        OnMenu();
+    }
 }

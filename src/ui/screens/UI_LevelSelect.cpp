@@ -24,13 +24,16 @@ void UI_LevelSelect::Initialize(UIManager&) {
     ScreenName = "UI_LevelSelect";
     PelmorAssert::Code(_LevelWidget != nullptr, "Level Select MUST have a item widget");
     PelmorAssert::Code(_Back != nullptr, "Level Select MUST have back button");
+    if (UIExtensions::HasFromTemplate(_LevelView, *this, "_LevelView")) {
+        UIExtensions::HasFromTemplate(_LevelView->Content, *this, "_LevelView.Content");
+    }
     BindBack(_Back);
 }
 
 void UI_LevelSelect::OnActive(UIManager& manager) {
     TL_Menu::OnActive(manager);
     _NewLevelSelected = false;
-    if (!_LevelWidget) return;
+    if (!_LevelWidget || !_LevelView || !_LevelView->Content) return;
 
     DestroyEntries();
     for (const LevelManager::LevelInfo& level : GlobalData::Singletons().LevelMgr->Manifest().Levels) {
@@ -66,7 +69,10 @@ void UI_LevelSelect::ShowEmblem(const GameObject& entry) const {
     const GameObject* const child = entry.FindChild("Emblem");
     auto* const image = child ? child->GetComponent<UI::Image>() : nullptr;
     if (!image) return;
-    if (const Asset<UI::Sprite> emblem = Manager().GetSpriteFromAtlas(entry.Name())) image->Picture = emblem;
+    const TL_UIManager* const menus = Manager();
+    if (const Asset<UI::Sprite> emblem = menus ? menus->GetSpriteFromAtlas(entry.Name()) : nullptr) {
+        image->Picture = emblem;
+    }
 }
 
 void UI_LevelSelect::DestroyEntries() {

@@ -38,7 +38,9 @@ void UI_Pause::ApplyConfiguration(const RemoteConfig& config) {
     SetActive(_Left, showLeft);
 }
 
-void UI_Pause::ShowState() { Manager().PushMenu("DevSim"); }
+void UI_Pause::ShowState() {
+    if (TL_UIManager* menus = Manager()) menus->PushMenu("DevSim");
+}
 
 void UI_Pause::QuitGame() { Game().QuitGame(); }
 
@@ -52,4 +54,6 @@ void UI_Pause::OnResumeButton() {
     });
 }
 
-void UI_Pause::OnSettings() { Manager().PushMenu("Settings"); }
+void UI_Pause::OnSettings() {
+    if (TL_UIManager* menus = Manager()) menus->PushMenu("Settings");
+}

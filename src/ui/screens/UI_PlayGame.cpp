@@ -21,6 +21,7 @@ void UI_PlayGame::Initialize(UIManager&) {
     PelmorAssert::Code(_CurrentScore != nullptr, "Missing Score Text");
     PelmorAssert::Code(_HighScore != nullptr, "Missing High Score Text");
     PelmorAssert::Code(_CurrentGameSpeedImage != nullptr, "Missing Game Speed image");
+    HasFromTemplate(_PauseButton, *this, "_PauseButton");
     if (_CurrentGameSpeedImage) _CurrentGameSpeedImage->Picture = _NormalSpeedImage;
 
     if (_DebugInfoButton) {
@@ -54,6 +55,8 @@ void UI_PlayGame::SetSpeed(int status) {
 }
 
 Vector2 UI_PlayGame::GetHUDGameBounds() const {
+    // Without its pause button the display keeps nothing clear, and the play area reaches the screen's edge.
+    if (!_PauseButton) return {0, _IsHudOnBottom ? 0 : Device::Current().Screen.Size().y};
     const Rect button = UI::ScreenRectOf(_PauseButton->Object());
     return {button.Min().x, _IsHudOnBottom ? button.Max().y : button.Min().y};
 }
@@ -71,8 +74,14 @@ void UI_PlayGame::BindButtons() {
 }
 
 void UI_PlayGame::MoveToBottom() {
-    _TopHUD->SetActive(false);
+    // Without a bottom variant the display stays where it is.
+    if (!HasFromTemplate(_BottomHUD, *this, "_BottomHUD")) {
+        _IsHudOnBottom = false;
+        return;
+    }
+    if (HasFromTemplate(_TopHUD, *this, "_TopHUD")) _TopHUD->SetActive(false);
     _BottomHUD->SetActive(true);
+    HasFromTemplate(_BottomPauseButton, *this, "_BottomPauseButton");
     _PauseButton = _BottomPauseButton;
     _ChangeSpeedButton = _BottomChangeSpeedButton;
     _CurrentScore = _BottomCurrentScore;

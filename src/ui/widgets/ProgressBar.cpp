@@ -4,14 +4,19 @@
 
 #include "engine/scene/GameObject.h"
 #include "ui/framework/RectTransformExtensions.h"
+#include "ui/framework/UIExtensions.h"
 
 using namespace Pelmor::KGUI;
 
 void ProgressBar::Init() {
     _Bkg = Object().GetComponent<UI::Image>();
-    _ProgressXform = _Fill->Object().GetComponent<UI::RectTransform>();
-    RectTransformExtensions::SetAnchor(*_ProgressXform, AnchorPresets::TopLeft);
-    RectTransformExtensions::SetPivot(*_ProgressXform, PivotPresets::TopLeft);
+    if (UIExtensions::HasFromTemplate(_Fill, *this, _FillName)) {
+        _ProgressXform = _Fill->Object().GetComponent<UI::RectTransform>();
+    }
+    if (_ProgressXform) {
+        RectTransformExtensions::SetAnchor(*_ProgressXform, AnchorPresets::TopLeft);
+        RectTransformExtensions::SetPivot(*_ProgressXform, PivotPresets::TopLeft);
+    }
     UpdateProgress(_Value);
 }
 

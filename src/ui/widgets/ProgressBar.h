@@ -13,12 +13,13 @@ public:
     void UpdateProgress(float value);
 
 protected:
-    explicit ProgressBar(float value) : _Value(value) {}
+    /// The fill's field has another name in each kind of bar.
+    ProgressBar(float value, std::string_view fillName) : _FillName(fillName), _Value(value) {}
 
     void Init();
 
-    void BarFields(auto& field, std::string_view fillName) {
-        field(fillName, _Fill);
+    void BarFields(auto& field) {
+        field(_FillName, _Fill);
         field("_MinValue", _MinValue);
         field("_MaxValue", _MaxValue);
         field("_Value", _Value);
@@ -27,6 +28,7 @@ protected:
 private:
     void OnCreate() override { Init(); }
 
+    std::string_view _FillName;
     Ref<UI::Image> _Fill;
     float _MinValue = 0;
     float _MaxValue = 1;

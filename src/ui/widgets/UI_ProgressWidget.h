@@ -5,7 +5,7 @@
 /// The loading screen's bar, which starts empty.
 class UI_ProgressWidget : public ProgressBar {
 public:
-    UI_ProgressWidget() : ProgressBar(0) {}
+    UI_ProgressWidget() : ProgressBar(0, "_ProgressBar") {}
 
-    void Fields(auto& field) { BarFields(field, "_ProgressBar"); }
+    void Fields(auto& field) { BarFields(field); }
 };

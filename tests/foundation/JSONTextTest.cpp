@@ -63,6 +63,10 @@ TEST_F(JSONTextTest, FaultyDocumentsReadLeniently) {
         {"[}", "null"},
         {R"({"a":[1,oops,{"]":2}],"b":{"c" 1},"d":3})", R"({"a":null,"b":null,"d":3})"},
         {R"("a\qb\uZZZZ)", R"("abZZZZ")"},
+        {R"(["\🌀1\é2\)"
+         "\xF0"
+         R"(3"])",
+         R"(["123"])"},
         {R"("\ud83d.")", R"("\ufffd.")"},
         {"[1.2.3, 1e999x, 18446744073709551616, -]", "[0.0,0.0,0,0]"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(WriteJSON(ReadJSON(text)), expected) << text;
@@ -74,7 +78,9 @@ TEST_F(JSONTextTest, TextThatEndsEarlyOrNestsTooDeepIsAnError) {
     for (const char* text : {"", "{", "[1", "[1, ", R"({"a")", R"({"a":)", R"({"a":"b)", "[[oops"}) {
         EXPECT_EQ(ErrorOfReading(text), "PeekChar_InvalidStream_-1") << text;
     }
-    EXPECT_EQ(ErrorOfReading(R"("\u00)"), "NextChar_InvalidStream_-1");
+    for (const char* text : {R"("\u00)", R"(["\u"])", R"(["\u0"])", R"(["\uD800\u"])", R"(["\u00e9\u1"])"}) {
+        EXPECT_EQ(ErrorOfReading(text), "NextChar_InvalidStream_-1") << text;
+    }
 
     const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_EQ(ErrorOfReading(nested(512)), "");

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -121,7 +120,7 @@ private:
             if (_Rest.starts_with("\\u")) {
                 text += ReadUnicodeEscapes();
             } else if (Accept('\\')) {
-                if (!_Rest.empty()) text += Unescape(Take());
+                if (!_Rest.empty()) text += TakeEscape();
             } else if (_Rest.empty() || Accept('"')) {
                 return text;
             } else {
@@ -130,10 +129,17 @@ private:
         }
     }
 
-    static std::string_view Unescape(char letter) {
+    /// An unknown escape is dropped with the whole character after the backslash, however many bytes it takes.
+    std::string_view TakeEscape() {
         constexpr std::string_view Letters = "\"\\/bfnrt";
         constexpr std::string_view Meanings = "\"\\/\b\f\n\r\t";
-        return Meanings.substr(std::min(Letters.find(letter), Meanings.size()), 1);
+        const size_t known = Letters.find(_Rest.front());
+        if (known == std::string_view::npos) {
+            Utf8::TakeCharacter(_Rest);
+            return {};
+        }
+        _Rest.remove_prefix(1);
+        return Meanings.substr(known, 1);
     }
 
     /// A whole run of them, because one character may take two.
@@ -142,11 +148,12 @@ private:
         std::u16string units;
         while (_Rest.starts_with("\\u")) {
             _Rest.remove_prefix(2);
+            // Four characters are read whatever they are, so an escape that the text cuts off is an error.
+            if (_Rest.size() < DigitCount) throw JSONError(EndOfTextInEscape);
             const std::string_view digits = _Rest.substr(0, DigitCount);
             std::uint16_t unit = 0;
             const char* const end = digits.data() + digits.size();
             if (std::from_chars(digits.data(), end, unit, 16).ptr != end) break;
-            if (digits.size() < DigitCount) throw JSONError(EndOfTextInEscape);
             units.push_back(unit);
             _Rest.remove_prefix(DigitCount);
         }

@@ -98,6 +98,11 @@ bool PelmorDateRequirements::IsWithinMonthlyWindow(DateTime checkTime) const {
 
 bool PelmorDateRequirements::IsWithinYearlyWindow(DateTime checkTime) const {
     if (checkTime.Year() < StartDate.Year() || checkTime.Year() > EndDate.Year()) return false;
+    // Start and end on one day of the year, the start the later: the window is shut, on every day, only between the
+    // end's time and the start's.
+    if (MonthAndDay(StartDate) == MonthAndDay(EndDate) && StartDate.TimeOfDay() > EndDate.TimeOfDay()) {
+        return checkTime.TimeOfDay() <= EndDate.TimeOfDay() || StartDate.TimeOfDay() <= checkTime.TimeOfDay();
+    }
     if (MonthAndDay(StartDate) < MonthAndDay(EndDate)) {
         return IsNoLaterInYear(StartDate, checkTime) && IsNoLaterInYear(checkTime, EndDate);
     }

@@ -46,6 +46,12 @@ TEST_F(DeviceBridge, WhatJavaLacksIsAnErrorLineAndNoHandle) {
                       "[Utilities]-ERR -\tFailed to retrieve android class:(no.Such)",
                       "[Utilities]-ERR -CreateAndroidJavaObject called with null or empty string: <null>",
                       "[Utilities]-ERR -\tFailed to created android java object of class:(java.lang.Integer)"}));
+
+    RestartEngine();
+    Hardware.Log.Lines.clear();
+    for (int call = 0; call < 3; ++call) EXPECT_FALSE(GetPelmorUtilitiesActivityClass());
+    EXPECT_EQ(Hardware.Log.Errors(), Fields{"[Utilities]-ERR -\tFailed to retrieve android class:("
+                                            "com.pelmor.pelmorutilities.PelmorUtilitiesActivity)"});
 }
 
 TEST_F(DeviceBridge, AManagerIsMadeOnceAndAgainAfterItsObjectIsGone) {

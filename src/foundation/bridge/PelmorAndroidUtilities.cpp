@@ -7,7 +7,8 @@
 namespace PelmorAndroidUtilities {
 namespace {
 
-RunLocal<JavaHandle> PelmorUtilitiesActivityClass;
+/// None until the first request looks the class up; a class that is missing then stays missing for the run.
+RunLocal<std::optional<JavaHandle>> PelmorUtilitiesActivityClass;
 
 bool CheckClassPath(std::optional<std::string_view> classPath, std::string_view complaint) {
     if (classPath && !classPath->empty()) return true;
@@ -46,9 +47,9 @@ JavaHandle GetCurrentActivity() {
 }
 
 JavaHandle GetPelmorUtilitiesActivityClass() {
-    JavaHandle& kept = *PelmorUtilitiesActivityClass;
+    std::optional<JavaHandle>& kept = *PelmorUtilitiesActivityClass;
     if (!kept) kept = GetAndroidJavaClass(PelmorUtilitiesActivityClassPath);
-    return kept;
+    return *kept;
 }
 
 DateTime ConvertJavaTimestampToDateTimeUtc(int64_t javaTimestamp) {

@@ -162,10 +162,14 @@ TEST_F(RemoteConfiguration, RecordsReadBackAndFaultyOnesBecomeEmptyTexts) {
     EXPECT_EQ(values["Count"].GetIntValue(), 3);
     EXPECT_TRUE(values["On"].GetBoolValue());
 
-    values = RemoteConfig::DeserializeConfigValues(R"({"A": 1, "B": {"VT": 2, "V": 1}})");
-    EXPECT_EQ(values.size(), 2u);
-    EXPECT_EQ(values["A"].GetStringValue() + values["B"].GetStringValue(), "");
-    EXPECT_TRUE(Logged("FromDict - No Dictionary provided!") && Logged("FromDict - Value Type Unknown! ValueType: 2"));
+    values = RemoteConfig::DeserializeConfigValues(
+        R"({"A": 1, "B": {"VT": 2, "V": 1}, "C": {"VT": "Integer", "V": 1}, "D": {"VT": "bool", "V": true}})");
+    EXPECT_EQ(values.size(), 4u);
+    for (const char* key : {"A", "B", "C", "D"}) EXPECT_EQ(values[key].GetStringValue(), "") << key;
+    for (const char* type : {"2", "Integer", "bool"}) {
+        EXPECT_TRUE(Logged(std::string("FromDict - Value Type Unknown! ValueType: ") + type)) << type;
+    }
+    EXPECT_TRUE(Logged("FromDict - No Dictionary provided!"));
 }
 
 }  // namespace

@@ -81,10 +81,11 @@ bool RemoteConfigValue::FromDict(const JSONObject* dict) {
     using namespace DictionaryHelper;
     if (!dict) return Fail("FromDict - No Dictionary provided!");
     const JSONValue type = dict->contains(_ValueTypeDictKey) ? *dict->Find(_ValueTypeDictKey) : JSONValue("String");
-    if (!type.As<std::string>() && !type.As<EnumValue>()) {
-        return Fail("FromDict - Value Type Unknown! ValueType: {0}", type);
-    }
-    switch (JSONTools::ReadEnum(type, String)) {
+    const std::optional<EnumValue> named = type.As<std::string>() || type.As<EnumValue>()
+                                               ? JSONTools::ReadGenericEnum(EnumTypeOf<RemoteConfigValueType>, type)
+                                               : std::nullopt;
+    if (!named) return Fail("FromDict - Value Type Unknown! ValueType: {0}", type);
+    switch (static_cast<RemoteConfigValueType>(named->Value)) {
         case String: *this = RemoteConfigValue(ReadString(*dict, _ValueDictKey)); break;
         case Float: *this = RemoteConfigValue(ReadFloat(*dict, _ValueDictKey)); break;
         case Int: *this = RemoteConfigValue(ReadInt(*dict, _ValueDictKey)); break;

@@ -8,6 +8,15 @@
 #include "engine/math/Math.h"
 
 namespace UIUtils {
+namespace {
+
+/// Times are whole numbers in double precision, so that none is too long to show. Without a sign for -0.
+std::string WholeNumber(double whole) { return fmt::format("{:.0f}", whole + 0.0); }
+
+/// At least two digits, with the sign before them: "-05".
+std::string TwoDigits(double whole) { return fmt::format("{}{:02.0f}", whole < 0 ? "-" : "", std::abs(whole)); }
+
+}  // namespace
 
 std::string FormatValueCapped(int amount, int max) {
     return amount <= max ? std::to_string(amount) : fmt::format("{}{}", max, Defaults::Additional);
@@ -20,15 +29,20 @@ std::string FormatAmountWithRequrement(int amount, int required, int max) {
 }
 
 std::string FormatSeconds(double seconds) {
-    const int whole = TruncateToInt(seconds);
-    return fmt::format("{}:{:02}", whole / SecondsInMinute, whole % SecondsInMinute);
+    const double whole = std::trunc(seconds);
+    return fmt::format("{}:{}", WholeNumber(std::trunc(whole / SecondsInMinute)),
+                       TwoDigits(std::fmod(whole, SecondsInMinute)));
 }
 
-// In whole numbers: SecToDays is a shade too small, and would make 24 hours of exactly one day.
+// With the single-precision factors: SecToDays is a shade below a day's share of a second, so that one day to the
+// second shows as no days and 24 hours.
 std::string FormatSecondsToDays(double seconds) {
-    const int whole = TruncateToInt(seconds);
-    return fmt::format("{:02}:{:02}:{:02}:{:02}", whole / SecondsInDay, whole / SecondsInHour % HoursInDay,
-                       whole / SecondsInMinute % MinutesInHour, whole % SecondsInMinute);
+    const double days = std::trunc(seconds * SecToDays);
+    const double hours = std::trunc((seconds - days * SecondsInDay) * SecToHours);
+    const double rest = seconds - days * SecondsInDay - hours * SecondsInHour;
+    const double minutes = std::trunc(rest * SecToMin);
+    const double secondsLeft = std::trunc(rest - minutes * SecondsInMinute);
+    return fmt::format("{}:{}:{}:{}", TwoDigits(days), TwoDigits(hours), TwoDigits(minutes), TwoDigits(secondsLeft));
 }
 
 std::string FormatPercent(float fraction, float max) {

@@ -194,7 +194,7 @@ TEST_F(ToolkitTest, TextWrapsThenShrinksThenIsCutOff) {
     const Case cases[] = {
         {"Håll ut, sjöman", "Hållut,/sjöman", true, true},
         {"a\nb", "a/b", true, true},
-        {"Harbourmaster", "Harbourmaster", false, true},
+        {"Breakwaters", "Breakwaters", false, true},
         {line + "y", line + "/y", false, true},
         {std::string(99, 'x'), line + "/" + line + "/" + line + "/" + line.substr(1) + "…", false, false},
     };

@@ -540,7 +540,7 @@ TEST_P(ScreenLayout, HoldsAsShipped) {
 
 TEST_P(ScreenLayout, HoldsWithLongTextsAndEveryButton) {
     const std::string title = "Your boats have had a most unfortunate meeting off the pier";
-    const std::string body = title + ", and the harbour master would like a word with you about it in the morning.";
+    const std::string body = title + ", and the ship's insurers would like a word with you about it in the morning.";
     const std::string label = "No, thank you, I would much rather start again";
     BootWith({{"TL_UI_PlayGame_HUDOnBottom", "true"},
               {"TL_UI_Pause_Title", title},

@@ -24,7 +24,8 @@ public:
     static constexpr std::string_view TryAgainLater = "Try again later!";
     static constexpr std::string_view VideoAdDismissed = "Video Dismissed";
 
-    /// Comes first: a network that the configuration doesn't mention is never started.
+    /// Comes before the start of the networks. A configuration with any cycle gives every network a record, and so all
+    /// five are started, though one that it gives no weight never serves; without a cycle none is started.
     void ApplyConfiguration(Pelmor::RemoteConfig::RemoteConfig& config);
     void Initialize();
     void HookEvents() { ListenToPlacements(true); }

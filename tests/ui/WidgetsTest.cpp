@@ -225,7 +225,7 @@ TEST(UIUtils, FormatsAmountsAndTimes) {
                                                          {FormatSeconds(-65), "-1:-05"},
                                                          {FormatSecondsToDays(90061), "01:01:01:01"},
                                                          {FormatSecondsToDays(86399.9), "00:23:59:59"},
-                                                         {FormatSecondsToDays(86400), "00:24:00:00"},
+                                                         {FormatSecondsToDays(86400), "01:00:00:00"},
                                                          {FormatSecondsToDays(3e9), "34722:05:20:00"},
                                                          {FormatSecondsToDays(-90061), "-01:-01:-01:-01"},
                                                          {FormatPercent(0.125f, 1), "13"},

@@ -98,11 +98,6 @@ bool PelmorDateRequirements::IsWithinMonthlyWindow(DateTime checkTime) const {
 
 bool PelmorDateRequirements::IsWithinYearlyWindow(DateTime checkTime) const {
     if (checkTime.Year() < StartDate.Year() || checkTime.Year() > EndDate.Year()) return false;
-    // Start and end on one day of the year, the start the later: the window is shut, on every day, only between the
-    // end's time and the start's.
-    if (MonthAndDay(StartDate) == MonthAndDay(EndDate) && StartDate.TimeOfDay() > EndDate.TimeOfDay()) {
-        return checkTime.TimeOfDay() <= EndDate.TimeOfDay() || StartDate.TimeOfDay() <= checkTime.TimeOfDay();
-    }
     if (MonthAndDay(StartDate) < MonthAndDay(EndDate)) {
         return IsNoLaterInYear(StartDate, checkTime) && IsNoLaterInYear(checkTime, EndDate);
     }
@@ -110,7 +105,8 @@ bool PelmorDateRequirements::IsWithinYearlyWindow(DateTime checkTime) const {
     const auto placeInYear = [](DateTime date) { return std::pair(MonthAndDay(date), date.TimeOfDay()); };
     const bool hasStarted = placeInYear(StartDate) <= placeInYear(checkTime);
     const bool hasNotEnded = placeInYear(checkTime) <= placeInYear(EndDate);
-    const bool crossesNewYear = MonthAndDay(StartDate) > MonthAndDay(EndDate);
+    // A start later in its day than an end on the same date runs round the year to that end, as across the new year.
+    const bool crossesNewYear = placeInYear(StartDate) > placeInYear(EndDate);
     return crossesNewYear ? hasStarted || hasNotEnded : hasStarted && hasNotEnded;
 }
 

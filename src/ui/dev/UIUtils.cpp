@@ -34,15 +34,14 @@ std::string FormatSeconds(double seconds) {
                        TwoDigits(std::fmod(whole, SecondsInMinute)));
 }
 
-// With the single-precision factors: SecToDays is a shade below a day's share of a second, so that one day to the
-// second shows as no days and 24 hours.
+// In whole seconds rather than through the single-precision factors: SecToDays is a shade too small, and would make
+// 24 hours of exactly one day.
 std::string FormatSecondsToDays(double seconds) {
-    const double days = std::trunc(seconds * SecToDays);
-    const double hours = std::trunc((seconds - days * SecondsInDay) * SecToHours);
-    const double rest = seconds - days * SecondsInDay - hours * SecondsInHour;
-    const double minutes = std::trunc(rest * SecToMin);
-    const double secondsLeft = std::trunc(rest - minutes * SecondsInMinute);
-    return fmt::format("{}:{}:{}:{}", TwoDigits(days), TwoDigits(hours), TwoDigits(minutes), TwoDigits(secondsLeft));
+    const double whole = std::trunc(seconds);
+    return fmt::format("{}:{}:{}:{}", TwoDigits(std::trunc(whole / SecondsInDay)),
+                       TwoDigits(std::trunc(std::fmod(whole, SecondsInDay) / SecondsInHour)),
+                       TwoDigits(std::trunc(std::fmod(whole, SecondsInHour) / SecondsInMinute)),
+                       TwoDigits(std::fmod(whole, SecondsInMinute)));
 }
 
 std::string FormatPercent(float fraction, float max) {

@@ -15,6 +15,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_t
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 find_path(TIDELINE_FONT_FOLDER Quicksand-Bold.ttf REQUIRED
     PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/quicksand quicksand TTF)
+find_path(TIDELINE_FALLBACK_FONT_FOLDER DejaVuSans-Bold.ttf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/dejavu dejavu TTF)
 
 # Only for tideline-bench, which a player does without.
 find_package(benchmark QUIET)

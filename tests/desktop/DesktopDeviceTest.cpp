@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "desktop/Options.h"
@@ -105,6 +106,22 @@ TEST(Typeface, MeasuresAndKerns) {
     EXPECT_GT(typeface.Advance('W', FontWeight::Bold), 2 * typeface.Advance('i', FontWeight::Bold));
     EXPECT_LT(typeface.Kerning('A', 'V', FontWeight::Bold), -0.01f);
     EXPECT_NEAR(typeface.Kerning('H', 'H', FontWeight::Bold), 0, 0.003f);
+}
+
+TEST(Typeface, DrawsWhatQuicksandLacksFromAWiderFace) {
+    Typeface typeface;
+    // Private use: no face has it, and Quicksand draws its sign for a missing character.
+    const Typeface::Glyph missing = typeface.Rasterize(U'\uE000', FontWeight::Regular, 40);
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Medium, FontWeight::Bold}) {
+        for (const char32_t character : {U'✓', U'Ω', U'Ж', U'λ'}) {
+            const Typeface::Glyph glyph = typeface.Rasterize(character, weight, 40);
+            SCOPED_TRACE(fmt::format("U+{:04X} {}", static_cast<uint32_t>(character), NameOf(weight)));
+            EXPECT_GT(glyph.Picture.Width, 4);
+            EXPECT_TRUE(glyph.Picture.Pixels != missing.Picture.Pixels) << "not the sign for a missing one";
+            EXPECT_GT(typeface.Advance(character, weight), 0.3f);
+            EXPECT_EQ(typeface.Kerning('A', character, weight), 0);
+        }
+    }
 }
 
 TEST(FramePacer, HoldsTheRateOnAnyDisplay) {

@@ -197,6 +197,7 @@ TEST_F(ToolkitTest, TextWrapsThenShrinksThenIsCutOff) {
         {"Breakwaters", "Breakwaters", false, true},
         {line + "y", line + "/y", false, true},
         {std::string(99, 'x'), line + "/" + line + "/" + line + "/" + line.substr(1) + "…", false, false},
+        {"xxxxxxxx\tyy", "xxxxxxxx/yy", true, true},
     };
     for (const Case& each : cases) {
         Get<UI::Text>("T").SetValue(each.Text);

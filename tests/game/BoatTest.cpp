@@ -131,6 +131,24 @@ TEST_F(Boats, OnlyALoadedBoatTurnsBackFromTheEdge) {
     }
 }
 
+TEST_F(Boats, TurnTheShortWayRound) {
+    const auto heading = [](float degrees) {
+        return Vector3(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
+    };
+    // From and to, as atan2(z, x) in degrees. Without a path a boat turns where it is, twice in each step.
+    const std::pair<float, float> turns[] = {{170, -170}, {-170, 170}, {10, -10}, {-100, 120}, {100, -40}};
+    for (auto [from, to] : turns) {
+        SCOPED_TRACE(fmt::format("from {} to {}", from, to));
+        Boat& boat = NewBoat({}, heading(from));
+        boat.TurnTo(heading(to));
+        const float shortWay = std::abs(std::remainder(to - from, 360.0f));
+        EXPECT_NEAR(StepUntil(boat, [&] { return !boat.IsTurning(); }), shortWay / (2 * BoatSetting{}.TurningSpeed),
+                    0.02);
+        EXPECT_TRUE(IsNear(boat.Forward(), heading(to)));
+        EXPECT_TRUE(IsNear(boat.Position(), {}, Speed * FrameTime)) << "it sails on only once it has turned";
+    }
+}
+
 TEST_F(Boats, ALoadedBoatThatStraysOutsideComesBack) {
     Boat& boat = NewBoat({101, 0, 0}, {1, 0, 1});
     EXPECT_LT(StepUntil(boat, [&] { return !boat.IsPivotOutsideScreen(); }), 5);

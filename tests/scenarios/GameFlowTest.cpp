@@ -102,6 +102,18 @@ TEST_F(GameFlow, AContinuedGameCountsOnceAndEveryEndReportsItsScore) {
     EXPECT_EQ(RecordManager::GetLifetimeCargo(1), 7);
 }
 
+TEST_F(GameFlow, CargoIsScoredInTheStepAfterItIsUnloaded) {
+    Play();
+    const Boat& boat = AddBoat({-15, 50}, {-1, 0});
+    const size_t items = boat.Cargo().size();
+    Await([&] { return boat.Cargo().size() < items; });
+    EXPECT_EQ(SimState().CargoDelivered, 0);
+    EXPECT_EQ(Sim().GetScore(), 0);
+    Game->RunFrames();
+    EXPECT_EQ(SimState().CargoDelivered, 1);
+    EXPECT_EQ(Sim().GetScore(), 1);
+}
+
 TEST_F(GameFlow, ContinuesAreOfferedAsConfigured) {
     struct Case {
         const char *Allowed, *ShowsScreen;
@@ -110,7 +122,8 @@ TEST_F(GameFlow, ContinuesAreOfferedAsConfigured) {
     const Case cases[] = {{"-1", "false", {true, true, true}},
                           {"0", "true", {false, false, false}},
                           {"2", "true", {true, true, false}},
-                          {"2", "false", {false, false, false}}};
+                          {"2", "false", {false, false, false}},
+                          {"1", "true", {true, false, true}}};
     Hardware.Facts.Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} {}", c.Allowed, c.ShowsScreen));
@@ -119,6 +132,9 @@ TEST_F(GameFlow, ContinuesAreOfferedAsConfigured) {
         EXPECT_EQ(Sim().ShouldShowContinueScreen(), c.Allowed[0] == '-') << "no video is ready yet";
         RunSeconds(15);
         for (const bool isOffered : c.Offers) EXPECT_EQ(Sim().ShouldShowContinueScreen(), isOffered);
+        Sim().Restart();
+        Game->RunFrames(3);
+        EXPECT_EQ(Sim().ShouldShowContinueScreen(), c.Offers[0]) << "a new game counts afresh";
     }
 }
 

@@ -7,6 +7,8 @@
 #include "game/objects/Cannon.h"
 #include "game/objects/CannonBall.h"
 #include "game/objects/Cyclone.h"
+#include "game/objects/SpawnWarning.h"
+#include "game/sim/AutoController.h"
 #include "scenarios/HarbourTest.h"
 
 namespace {
@@ -15,6 +17,13 @@ using Steering = HarbourTest;
 using Encounters = HarbourTest;
 using Spawning = HarbourTest;
 using Pacing = HarbourTest;
+
+/// As a finger would, with a stroke that ends at the dock's mouth.
+void RouteIntoDock(Boat& boat, Dock& dock, const GameSimMode& sim) {
+    boat.handleTouchBegan(boat.PlanePosition(), 0, sim.WorldBounds(), sim.Settings());
+    boat.HandlePathEndsAtDock(dock, sim.Settings());
+    boat.handleTouchEnded({}, 0);
+}
 
 TEST_F(Steering, ABoatTakesATouchBeforeACannonUnlessTheFingerIsOnLand) {
     Play();
@@ -107,18 +116,20 @@ TEST_F(Steering, AnEmptyBoatThatIsLetGoNearTheEdgeHeadsThereUnlessLandIsInTheWay
 
 TEST_F(Steering, AnIdleBoatDocksByItselfOnlyWhereItMay) {
     Play();
-    const auto docks = [&](float z) {
+    const auto docks = [&](float z, bool hasNeighbour = false) {
         const Boat& boat = AddBoat({-25, z}, {-1, 0});
+        if (hasNeighbour) AddBoat({-25, z + 15}, {1, 0});
         Game->RunFrames(2);
         const bool isRouted = boat.DoesPathEndAtDock();
         EXPECT_EQ(boat.TouchId(), SceneObject::NoTouch);
         Sim().Restart();
-        AwaitState("Running");
+        Game->RunFrames(3);
         return isRouted;
     };
     EXPECT_TRUE(docks(50));
     EXPECT_FALSE(docks(-50)) << "another cargo";
     EXPECT_FALSE(docks(20)) << "too far";
+    EXPECT_FALSE(docks(50, true)) << "warned of another boat";
     FirstDock().IsOccupied = true;
     EXPECT_FALSE(docks(50));
     GlobalData::Singletons().Preferences->SetOption(GamePreferences::Option::AutoDocking, false);
@@ -137,6 +148,35 @@ TEST_F(Steering, AutomaticRoutesDoNotPinABoatToAPier) {
         EXPECT_TRUE(Game->RunUntil([&] { return Distance(boat.Position(), atPier) > 0.5f; }, 3)) << isAutoplaying;
         Sim().Restart();
         Game->RunFrames(3);
+    }
+}
+
+TEST_F(Steering, TheAutomaticPlayerActsFifteenTimesASecondAtMostAndLeavesCargoThatNoDockTakes) {
+    Play();
+    AutoController player;
+    player.Initialize(Sim());
+    struct Case {
+        int CargoType;
+        float X;
+        bool IsRouted;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{2, 40, false}}) {
+        SCOPED_TRACE(c.CargoType);
+        Boat& boat = AddBoat({c.X, 0}, {0, 1});
+        for (Cargo* cargo : boat.Cargo()) cargo->Type = c.CargoType;
+        int passes = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            for (int call = 0; call < 3; ++call) player.Sim(Sim().WorldBounds(), Sim().Settings());
+            if (boat.IsPathStarted()) {
+                EXPECT_EQ(boat.Dock(), &FirstDock());
+                ++passes;
+            }
+            boat.ClearPath();
+            Game->RunFrames();
+        }
+        EXPECT_LE(passes, c.IsRouted ? 15 : 0);
+        EXPECT_GE(passes, c.IsRouted ? 12 : 0);
+        EXPECT_NEAR(boat.Position().z, boat.MaxVelocityTotal(), 0.5) << "it sails on";
     }
 }
 
@@ -190,6 +230,21 @@ TEST_F(Encounters, BoatsWarnWhenNearAndCrashWhenTheyTouch) {
     EXPECT_FALSE(beside.IsCrashed());
 }
 
+TEST_F(Encounters, ADockedBoatWarnsOnlyABoatBoundForItsDock) {
+    Play();
+    for (const int dock : {-1, 0, 1}) {
+        SCOPED_TRACE(dock);
+        const Boat& waiting = AddWaitingBoat();
+        Boat& boat = AddBoat(waiting.PlanePosition() + Vector2(6, 14), {1, 0});
+        if (dock >= 0) RouteIntoDock(boat, *Sim().Docks().at(dock), Sim());
+        Game->RunFrames(2);
+        EXPECT_EQ(waiting.IsWarning(), dock == 0);
+        EXPECT_EQ(boat.IsWarning(), dock == 0);
+        Sim().Restart();
+        Game->RunFrames(3);
+    }
+}
+
 TEST_F(Encounters, AHornSoundsEveryFourSeconds) {
     Play();
     AddBoat({0, 0}, {1, 0}).SetIsStopped(true);
@@ -230,6 +285,18 @@ TEST_F(Encounters, APirateChasesCargoShunsDocksAndIgnoresEmptyBoats) {
         return turn;
     };
     EXPECT_LT(turnTowards(AddWaitingBoat()), -0.1f);
+
+    // A boat in the last two segments of its way into a dock is as safe as one that lies there.
+    Boat& arriving = AddBoat({-15, -50}, {-1, 0});
+    for (Cargo* cargo : arriving.Cargo()) cargo->Type = 1;
+    RouteIntoDock(arriving, *Sim().Docks().at(1), Sim());
+    Await([&] { return arriving.IsDocking(); });
+    EXPECT_LT(turnTowards(arriving), -0.1f);
+    const Pirate& boarder = AddPirate(arriving.PlanePosition(), {0, 1});
+    Game->RunFrames(2);
+    EXPECT_FALSE(arriving.IsUnderAttack() || boarder.IsAttacking() || arriving.IsWarning());
+    EXPECT_TRUE(arriving.IsDocking()) << "it sails on into the dock";
+
     Boat& boat = AddBoat({0, -20}, {0, 1});
     EXPECT_GT(turnTowards(boat), 0.1f);
     boat.RemoveAllCargo();
@@ -276,6 +343,28 @@ TEST_F(Spawning, TheSpawnLinesAreTheOpenWaterOfTheBorder) {
     }
 }
 
+TEST_F(Spawning, AnAlertStandsWhereABoatComesInForItsTime) {
+    WriteLevel(1, R"({"StressThreshold": 100, "MaxSmallBoats": 1})");
+    Play();
+    const auto alerts = [&] {
+        std::vector<const SpawnWarning*> shown;
+        for (const SpawnWarning* alert : Sim().SpawnWarnings()) {
+            if (alert->Object().ActiveSelf()) shown.push_back(alert);
+        }
+        return shown;
+    };
+    Await([&] { return !Sim().Boats().empty(); });
+    const Boat& boat = *Sim().Boats()[0];
+    const Vector3 edge = boat.Position() + boat.Forward() * (boat.Length() + boat.CenterOffset() + 0.2f);
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_LT(Distance(alerts()[0]->Object().Position(), Vector3(edge.x, 2, edge.z)), 0.01f);
+
+    RunSeconds(Sim().Settings().SpawnAlertTime - 0.1f);
+    EXPECT_EQ(alerts().size(), 1);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(alerts().empty());
+}
+
 TEST_F(Spawning, ACoastInTheLastUnitOfASideAndALandlockedHarbourAreSurvived) {
     // The harbour ends at x = 67.5.
     for (const auto& [shore, lines] : {std::pair{67, 3u}, {-201, 0u}}) {
@@ -292,25 +381,33 @@ TEST_F(Spawning, ACoastInTheLastUnitOfASideAndALandlockedHarbourAreSurvived) {
 }
 
 TEST_F(Spawning, BoatsKeepToTheirLimitsAndApartAndHeadForTheMiddle) {
-    WriteLevel(1, R"({"StressThreshold": 100, "MaxSmallBoats": 2, "MaxLargeBoats": 3, "CargoTypes": 4})");
-    Play();
-    Game->RunFrames(30);
-    std::multiset<int> types;
-    for (const Boat* boat : Sim().Boats()) {
-        types.insert(boat->Type);
-        const Vector3 edge = boat->Position() + boat->Forward() * (boat->Length() + boat->CenterOffset() + 0.2f);
-        EXPECT_TRUE(Sim().IsPointInWorld(edge, 0.01f) && !Sim().IsPointInWorld(edge, -0.01f));
-        EXPECT_LT(Angle(boat->Forward(), Vector3(0, 0, Sim().WorldBounds().Center.z) - edge), 0.1f);
-        for (const Boat* earlier : Sim().Boats()) {
-            if (earlier == boat) break;
-            EXPECT_GE(Distance(earlier->Position(), edge), Sim().Settings().SafeSpawnRadius - 0.01f);
+    for (const bool isMixed : {false, true}) {
+        SCOPED_TRACE(isMixed ? "mixed cargo" : "one cargo to a boat");
+        WriteLevel(1, fmt::format(R"({{"StressThreshold": 100, "MaxSmallBoats": 2, "MaxLargeBoats": 3, "CargoTypes": 4,
+                                       "AllowMultiCargoBoats": {}}})",
+                                  isMixed));
+        Boot();
+        Play();
+        Game->RunFrames(30);
+        std::multiset<int> types;
+        bool hasMixedCargo = false;
+        for (const Boat* boat : Sim().Boats()) {
+            types.insert(boat->Type);
+            const Vector3 edge = boat->Position() + boat->Forward() * (boat->Length() + boat->CenterOffset() + 0.2f);
+            EXPECT_TRUE(Sim().IsPointInWorld(edge, 0.01f) && !Sim().IsPointInWorld(edge, -0.01f));
+            EXPECT_LT(Angle(boat->Forward(), Vector3(0, 0, Sim().WorldBounds().Center.z) - edge), 0.1f);
+            for (const Boat* earlier : Sim().Boats()) {
+                if (earlier == boat) break;
+                EXPECT_GE(Distance(earlier->Position(), edge), Sim().Settings().SafeSpawnRadius - 0.01f);
+            }
+            for (const Cargo* cargo : boat->Cargo()) {
+                hasMixedCargo |= cargo->Type != boat->Cargo()[0]->Type;
+                EXPECT_EQ(cargo->Renderer->Surface.GetColor("_Color"), Sim().Settings().CargoColors[cargo->Type]);
+            }
         }
-        for (const Cargo* cargo : boat->Cargo()) {
-            EXPECT_EQ(cargo->Type, boat->Cargo()[0]->Type);
-            EXPECT_EQ(cargo->Renderer->Surface.GetColor("_Color"), Sim().Settings().CargoColors[cargo->Type]);
-        }
+        EXPECT_EQ(types, (std::multiset{0, 0, 2, 2, 2}));
+        EXPECT_EQ(hasMixedCargo, isMixed);
     }
-    EXPECT_EQ(types, (std::multiset{0, 0, 2, 2, 2}));
 
     for (int shot = 0; shot < 11; ++shot) Sim().SpawnCannonball({}, Axis::Right);
     EXPECT_EQ(Sim().CannonBalls().size(), 10);

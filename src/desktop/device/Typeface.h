@@ -7,7 +7,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
-/// The game's type family, Quicksand, through SDL2_ttf. It needs no display.
+/// The game's type family, Quicksand, through SDL2_ttf, with DejaVu Sans for the characters that Quicksand lacks
+/// (Greek, Cyrillic, signs such as ✓). It needs no display.
 class Typeface : public FontMetrics {
 public:
     struct Glyph {

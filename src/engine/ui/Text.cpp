@@ -16,9 +16,10 @@ FontMetrics& Fonts() { return Device::Current().Fonts; }
 
 /// Walks along a piece of text, and measures in font sizes.
 struct Pen {
-    /// Moves over the next character and answers it.
+    /// Moves over the next character and answers it. A tab is a space.
     char32_t Step() {
-        const char32_t character = Utf8::TakeCharacter(Rest);
+        char32_t character = Utf8::TakeCharacter(Rest);
+        if (character == '\t') character = ' ';
         CharacterX = X;
         if (character < ' ') return character;
         if (Previous) CharacterX += Fonts().Kerning(Previous, character, Weight);
@@ -97,7 +98,7 @@ bool Text::Wrap(float width, std::vector<Line>& lines) const {
                 const bool hasBlank = atLastBlank.End > line.Begin;
                 if (hasBlank) line = atLastBlank;
                 keptWordsWhole &= hasBlank;
-                next = _Value.find_first_not_of(' ', line.End);
+                next = _Value.find_first_not_of(" \t", line.End);
                 break;
             }
         }

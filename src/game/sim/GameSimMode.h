@@ -166,6 +166,8 @@ public:
     /// The playable harbour.
     const Bounds& WorldBounds() const { return _WorldBounds; }
     const std::vector<Line>& SpawnLines() const { return _SpawnLines; }
+    /// The whole pool; those that are shown are active.
+    const std::vector<::SpawnWarning*>& SpawnWarnings() const { return _SpawnWarnings; }
 
     void RegisterReadyEvent(const OnReadyDelegate& handler) { OnReadyEvent.Add(handler); }
     void UnregisterReadyEvent(const OnReadyDelegate& handler) { OnReadyEvent.Remove(handler); }

@@ -80,6 +80,30 @@ TEST_F(ShellTest, RemoteConfigurationChoosesOnlyLevelsAndCamerasThatExist) {
     }
 }
 
+TEST_F(ShellTest, ARemoteLevelThatCannotBePlayedGivesWayToTheDefault) {
+    RemoveContent("scenes/Harbours/FrostNarrows.json");
+    Configure({{"Game_LID", "3"}});
+    Boot();
+    EXPECT_EQ(State().Level, 1);
+    EXPECT_EQ(Hardware.Log.Count("Level 3 cannot be played: scenes/Harbours/FrostNarrows.json"), 1);
+    Play();
+    DeliverCargo();
+}
+
+TEST_F(ShellTest, MinusOneIsNeverTheFirstLevel) {
+    const std::string manifest = "resources/Config/manifest.json";
+    EditContent(manifest, R"("UID": 2,)", R"("UID": -1,)");
+    Configure({{"Game_LID", "-1"}});
+    Boot();
+    EXPECT_EQ(State().Level, 1);
+
+    EditContent(manifest, R"("DefaultLevel": 1,)", R"("DefaultLevel": -1,)");
+    Launch();
+    EXPECT_THROW(RunSeconds(2), DriveError);
+    EXPECT_EQ(Game->Quit(), 1);
+    EXPECT_TRUE(Logged("Tideline cannot run: " + manifest + ": the DefaultLevel, -1, stands for no level"));
+}
+
 TEST_F(ShellTest, WithoutWhatItNeedsTheProgramNamesTheFileAndEnds) {
     struct Case {
         const char *File, *From, *To;  ///< Without a text to replace, the file is removed.

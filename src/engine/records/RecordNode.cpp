@@ -63,9 +63,10 @@ struct RecordNode::Document {
 
 RecordNode RecordNode::Parse(std::string_view text) {
     try {
-        auto document = std::make_shared<Document>();
-        DepthLimitedReader reader(document->Root);
+        Json parsed;
+        DepthLimitedReader reader(parsed);
         Json::sax_parse(text, &reader);
+        auto document = std::make_shared<Document>(Document{std::move(parsed)});
         const Json* root = &document->Root;
         return {std::move(document), root, nullptr};
     } catch (const Json::exception& error) {

@@ -108,7 +108,8 @@ void FlushFolder(const fs::path& folder) {
     const int error = errno;
     close(descriptor);
     // Some file systems cannot flush a folder, and keep it safe in their own way.
-    if (result != 0 && error != EINVAL) Fail("flush the folder of", folder, error);
+    const bool isUnsupported = error == EINVAL || error == ENOTSUP || error == ENOSYS;
+    if (result != 0 && !isUnsupported) Fail("flush the folder of", folder, error);
 }
 
 }  // namespace

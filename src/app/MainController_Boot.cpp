@@ -11,6 +11,7 @@
 #include "app/save/PlayerManager.h"
 #include "app/save/PreferenceManager.h"
 #include "app/save/RecordManager.h"
+#include "app/save/SaveFile.h"
 #include "engine/device/Device.h"
 #include "engine/records/RecordJson.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,7 @@ std::string ManifestFault(std::string_view fault) { return fmt::format("resource
 
 /// Answers whether this is a first start, for which a player has been made.
 bool LoadSaveData() {
+    SaveFile::RemoveAbandonedWrites();
     PreferenceManager::Initialize();
     PreferenceManager::Load();
     RecordManager::Initialize();
@@ -216,19 +218,25 @@ int MainController::ChooseCameraPreset(const GameSettings& settings) const {
 
 void MainController::LoadLevel() {
     const int level = ChooseFirstLevel();
+    // The simulation would take it for no level at all, and wait for ever.
+    if (level == GameSimMode::NoLevel) {
+        return FailBoot(ManifestFault(fmt::format("the DefaultLevel, {}, stands for no level", level)));
+    }
     if (!_GlobalData->LevelMgr->GetLevelInfo(level)) {
         return FailBoot(ManifestFault(fmt::format("the DefaultLevel, {}, is not among its levels", level)));
     }
     _GameSim->RegisterReadyEvent({this, &MainController::OnInitialLevelLoaded});
     _GameSim->RegisterReadyEvent({this, &MainController::OnLevelReady});
     _GameSim->Startup();
-    _GameSim->LoadLevel(level);
+    // A remote value must never stop the game.
+    _GameSim->LoadLevel(level, _Manifest.Infinite.DefaultLevel);
 }
 
 int MainController::ChooseFirstLevel() const {
     const int standard = _Manifest.Infinite.DefaultLevel;
     const int wanted = ParseNumber<int>(_LevelRC).value_or(standard);
-    return wanted != standard && _GlobalData->LevelMgr->GetLevelInfo(wanted) ? wanted : standard;
+    const bool isPlayable = wanted != GameSimMode::NoLevel && _GlobalData->LevelMgr->GetLevelInfo(wanted);
+    return wanted != standard && isPlayable ? wanted : standard;
 }
 
 void MainController::OnInitialLevelLoaded() {

@@ -8,6 +8,7 @@
 #include "desktop/Folders.h"
 #include "desktop/Options.h"
 #include "desktop/device/CurlWebClient.h"
+#include "desktop/device/DeviceIdentifier.h"
 #include "desktop/device/Loudspeaker.h"
 #include "desktop/device/StandardErrorLog.h"
 #include "desktop/device/SystemClock.h"

@@ -1,8 +1,12 @@
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "app/save/PlayerManager.h"
 #include "app/save/PreferenceManager.h"
 #include "app/save/RecordManager.h"
+#include "app/save/SaveFile.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -55,6 +59,32 @@ TEST_F(SaveDataTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_TRUE(RecordManager::Save());
     }
     for (const auto& [text, suffix] : cases) EXPECT_EQ(ReadTestFile(path + suffix), text);
+}
+
+TEST_F(SaveDataTest, WhatCannotBeASaveIsSetAsideUnread) {
+    const std::string path = DataPath("Data/record.data");
+    const std::string best = R"({"LevelRecords":[{"levelId":1,"playerId":1,"maxCargo":9}]})";
+    const auto padded = [&](std::uintmax_t size) { return best + std::string(size - best.size(), ' '); };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { mkfifo(path.c_str(), 0600); }, "it is not a regular file"},
+        {[&] { std::filesystem::create_symlink("/dev/null", path); }, "it is not a regular file"},
+        {[&] { WriteTestFile(path, padded(SaveFile::MaxBytes + 1)); }, "too large to be a save"},
+    };
+    for (const auto& [make, reason] : cases) {
+        std::filesystem::create_directories(DataPath("Data"));
+        make();
+        Start();
+        EXPECT_FALSE(RecordManager::Load()) << reason;
+        EXPECT_TRUE(Logged(std::string(reason) + "), and is kept as " + path + ".damaged")) << reason;
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(RecordManager::Save());
+        std::filesystem::remove(path);
+    }
+
+    WriteTestFile(path, padded(SaveFile::MaxBytes));
+    Start();
+    EXPECT_TRUE(RecordManager::Load());
+    EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 9);
 }
 
 TEST_F(SaveDataTest, NothingIsSavedOverADamagedFileUntilItCanBeMoved) {

@@ -1,14 +1,20 @@
+#include <filesystem>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "desktop/Options.h"
 #include "desktop/device/CurlWebClient.h"
+#include "desktop/device/DeviceIdentifier.h"
 #include "desktop/device/Typeface.h"
 #include "desktop/window/FramePacer.h"
 #include "desktop/window/InputEvents.h"
 #include "engine/device/MemoryDevice.h"
+#include "engine/device/TemporaryFolder.h"
 #include "harness/Process.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -99,6 +105,29 @@ TEST(CurlWebClient, RefusesACertificateThatNobodyVouchesFor) {
     const WebReply reply =
         Fetch({.Url = "https://127.0.0.1:" + std::to_string(std::stoi(said.substr(said.rfind(':') + 1)))});
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "certificate", reply.Error);
+}
+
+TEST(DeviceIdentifier, IsRandomAndKeptInTheDataFolder) {
+    const TemporaryFolder folder;
+    const std::string first = LoadDeviceIdentifier(folder.Path() + "/a");
+    EXPECT_EQ(LoadDeviceIdentifier(folder.Path() + "/a"), first);
+    EXPECT_NE(LoadDeviceIdentifier(folder.Path() + "/b"), first);
+
+    WriteTestFile(folder.Path() + "/a/device-id", first.substr(0, 5));
+    EXPECT_EQ(LoadDeviceIdentifier(folder.Path() + "/a").size(), first.size());
+    EXPECT_EQ(LoadDeviceIdentifier("/dev/null/unwritable").size(), first.size());
+}
+
+TEST(DeviceIdentifier, IsWrittenWholeOrNotAtAll) {
+    const TemporaryFolder folder;
+    WriteTestFile(folder.Path() + "/device-id", "damaged");
+    const std::string identifier = [&] {
+        const FullDisk disk;
+        return LoadDeviceIdentifier(folder.Path());
+    }();
+    EXPECT_EQ(identifier.size(), 32u);
+    EXPECT_EQ(ReadTestFile(folder.Path() + "/device-id"), "damaged");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(Typeface, MeasuresAndKerns) {

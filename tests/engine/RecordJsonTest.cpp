@@ -67,6 +67,7 @@ TEST(RecordJson, ErrorsNameThePlace) {
         {R"({"Place": [1, 2, 3]})", "at Place: expected a list of 2"},
         {R"({"Water": "Neap"})", "at Water: \"Neap\" is not one of the choices"},
         {std::string(100'000, '['), "levels deep"},
+        {R"({"Other": )" + std::string(100, '['), "levels deep"},
     };
     for (const auto& [json, expected] : cases) {
         try {
@@ -76,6 +77,7 @@ TEST(RecordJson, ErrorsNameThePlace) {
             EXPECT_PRED_FORMAT2(testing::IsSubstring, expected, error.what());
         }
     }
+    EXPECT_NO_THROW(RecordJson::Read<Harbour>(R"({"Other": )" + std::string(99, '[') + std::string(99, ']') + "}"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/java/JavaRuntime.h"
@@ -67,6 +68,25 @@ TEST_F(FilesTest, AFailureIsAStatusAndOneErrorLine) {
     }
     EXPECT_EQ(WriteFile(DataPath("file/below"), "x"), Status::UnhandledError);
     EXPECT_EQ(Hardware.Log.Count("[PelmorFileSystem]-ERR -"), 5);
+}
+
+TEST_F(FilesTest, WhatIsNotARegularFileIsNotRead) {
+    mkfifo(DataPath("pipe").c_str(), 0600);
+    for (const std::string& path : {DataPath("pipe"), std::string("/dev/null")}) {
+        std::string text = "old";
+        EXPECT_EQ(ReadFile(path, text), Status::UnhandledError) << path;
+        EXPECT_EQ(text, "");
+        EXPECT_TRUE(Logged("'" + path + "' is not a regular file"));
+    }
+}
+
+TEST_F(FilesTest, ACopyReplacesAReadOnlyFileWithAWritableOne) {
+    WriteTestFile(DataPath("source"), "new");
+    WriteTestFile(DataPath("copy"), "old");
+    fs::permissions(DataPath("copy"), fs::perms::owner_read);
+    EXPECT_EQ(CopyFile(DataPath("copy"), DataPath("source")), Status::Ok);
+    EXPECT_EQ(ReadTestFile(DataPath("copy")), "new");
+    EXPECT_NE(fs::status(DataPath("copy")).permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
 TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {

@@ -126,15 +126,4 @@ TEST_F(AnalyticsFile, WarnsOnceWhenItCannotBeWrittenAndRecovers) {
     EXPECT_EQ(ReadAnalytics(Hardware.Facts.PersistentDataFolder), std::vector<std::string>{"Stray\uFFFD"});
 }
 
-TEST(DeviceIdentifier, IsRandomAndKeptInTheDataFolder) {
-    const TemporaryFolder folder;
-    const std::string first = LoadDeviceIdentifier(folder.Path() + "/a");
-    EXPECT_EQ(LoadDeviceIdentifier(folder.Path() + "/a"), first);
-    EXPECT_NE(LoadDeviceIdentifier(folder.Path() + "/b"), first);
-
-    WriteTestFile(folder.Path() + "/a/device-id", first.substr(0, 5));
-    EXPECT_EQ(LoadDeviceIdentifier(folder.Path() + "/a").size(), first.size());
-    EXPECT_EQ(LoadDeviceIdentifier("/dev/null/unwritable").size(), first.size());
-}
-
 }  // namespace

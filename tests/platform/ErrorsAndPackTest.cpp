@@ -104,14 +104,19 @@ protected:
     const std::string ParserClass = "com.pelmor.pelmorutilities.PelmorXLSHelper";
 };
 
-TEST_F(ConfigurationPack, ItsFilesReplaceThoseOfTheLastRun) {
-    WriteTestFile(DataPath("Config/stale.txt"), "old");
+TEST_F(ConfigurationPack, ItsFilesReplaceThoseOfTheLastRunAndNoOthers) {
+    EXPECT_EQ(Unpack("=== a.json\nold\n=== stale.txt\n=== old/c\n=== sub/d\n"), 0);
+    const char* const others[] = {"Config/notes.txt", "Config/sub/notes.txt", "Config/.unpacked.txt"};
+    for (const char* other : others) WriteTestFile(DataPath(other), "the player's");
+
     EXPECT_EQ(Unpack("\xEF\xBB\xBF# comment\n\n=== a.json\n{\"é\": 1}\n# kept\n=== empty\r\n=== sub/../sub/b\nlast"),
               0);
     EXPECT_EQ(LoadConfigFile("a.json"), "{\"é\": 1}\n# kept\n");
     EXPECT_EQ(LoadConfigFile("sub/b"), "last");
     EXPECT_TRUE(std::filesystem::exists(DataPath("Config/empty")));
-    EXPECT_FALSE(std::filesystem::exists(DataPath("Config/stale.txt")));
+    for (const char* gone : {"Config/stale.txt", "Config/old", "Config/sub/d"})
+        EXPECT_FALSE(std::filesystem::exists(DataPath(gone))) << gone;
+    for (const char* other : others) EXPECT_EQ(ReadTestFile(DataPath(other)), "the player's") << other;
 
     std::string whole;
     Pelmor::Utilities::XLSHelper::Instance().Parse("=== a\n1", [&](const std::string& text) { whole = text; });
@@ -120,8 +125,8 @@ TEST_F(ConfigurationPack, ItsFilesReplaceThoseOfTheLastRun) {
 }
 
 TEST_F(ConfigurationPack, NoNameLeadsOutOfTheCacheFolder) {
-    for (const std::string& name :
-         Texts{"../out", "..\\out", "a/../../out", DataPath("out"), "..", ".", "", std::string("..\0x", 4)}) {
+    for (const std::string& name : Texts{"../out", "..\\out", "a/../../out", DataPath("out"), "..", ".", "",
+                                         std::string("..\0x", 4), ".unpacked"}) {
         EXPECT_EQ(Unpack("=== " + name + "\ndata"), ShippedConfigCorruptError) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(DataPath("out")));
@@ -151,7 +156,7 @@ TEST_F(ConfigurationPack, AFullDiskEndsTheUnpackingAtTheFileThatDoesNotFit) {
     disk.reset();
     EXPECT_EQ(code, ShippedConfigWriteCacheNotEnoughSpaceError);
     EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "fits\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataPath("Config")), {}), 1);
+    for (const char* later : {"Config/b", "Config/c"}) EXPECT_FALSE(std::filesystem::exists(DataPath(later)));
 }
 
 }  // namespace

@@ -43,6 +43,18 @@ TEST_F(ShellTest, OnlyTheFirstStartWritesThePlayerAndThePreferences) {
     EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
+TEST_F(ShellTest, AStartClearsWhatKilledSavesLeftInTheSaveFolderOnly) {
+    // No process has so high a number, and the first always runs.
+    const std::pair<const char*, bool> files[] = {{"Data/record.data.2000000000.tmp", false},
+                                                  {"Data/Game.game.2000000000.tmp", false},
+                                                  {"Data/Player.data.1.tmp", true},
+                                                  {"Data/prefs.data.2000000000", true},
+                                                  {"notes.2000000000.tmp", true}};
+    for (const auto& [name, stays] : files) WriteTestFile(DataPath(name), "half");
+    Boot();
+    for (const auto& [name, stays] : files) EXPECT_EQ(std::filesystem::exists(DataPath(name)), stays) << name;
+}
+
 TEST_F(ShellTest, TheLoadingScreenCountsSixStages) {
     Launch();
     Game->RunUntilScreen("Loading");
@@ -66,6 +78,30 @@ TEST_F(ShellTest, RemoteConfigurationChoosesOnlyLevelsAndCamerasThatExist) {
         EXPECT_EQ(Controller().SelectedLevel(), level) << text;
         EXPECT_NEAR(Camera::Main()->Object().EulerAngles().x, pitch, 0.01f) << text;
     }
+}
+
+TEST_F(ShellTest, ARemoteLevelThatCannotBePlayedGivesWayToTheDefault) {
+    RemoveContent("scenes/Harbours/FrostNarrows.json");
+    Configure({{"Game_LID", "3"}});
+    Boot();
+    EXPECT_EQ(State().Level, 1);
+    EXPECT_EQ(Hardware.Log.Count("Level 3 cannot be played: scenes/Harbours/FrostNarrows.json"), 1);
+    Play();
+    DeliverCargo();
+}
+
+TEST_F(ShellTest, MinusOneIsNeverTheFirstLevel) {
+    const std::string manifest = "resources/Config/manifest.json";
+    EditContent(manifest, R"("UID": 2,)", R"("UID": -1,)");
+    Configure({{"Game_LID", "-1"}});
+    Boot();
+    EXPECT_EQ(State().Level, 1);
+
+    EditContent(manifest, R"("DefaultLevel": 1,)", R"("DefaultLevel": -1,)");
+    Launch();
+    EXPECT_THROW(RunSeconds(2), DriveError);
+    EXPECT_EQ(Game->Quit(), 1);
+    EXPECT_TRUE(Logged("Tideline cannot run: " + manifest + ": the DefaultLevel, -1, stands for no level"));
 }
 
 TEST_F(ShellTest, WithoutWhatItNeedsTheProgramNamesTheFileAndEnds) {

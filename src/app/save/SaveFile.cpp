@@ -7,7 +7,10 @@
 #include "engine/device/Device.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorPathUtilities.h"
+#include "foundation/files/WholeFile.h"
 #include "foundation/log/PelmorLog.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,11 +22,33 @@ std::string FreeNameBeside(const std::string& path) {
     return name;
 }
 
+/// Told without opening the file, whose reading could wait for a writer at the other end of a pipe, never end on a
+/// device, or take a great deal of memory.
+std::optional<std::string> FindMisfit(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error) return std::nullopt;
+    if (!fs::is_regular_file(status)) return "it is not a regular file";
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > SaveFile::MaxBytes) return fmt::format("at {} bytes it is too large to be a save", size);
+    return std::nullopt;
+}
+
 }  // namespace
+
+void SaveFile::RemoveAbandonedWrites() {
+    WholeFile::RemoveAbandonedTemporaries(
+        PelmorPathUtilities::Combine(Device::Current().Facts.PersistentDataFolder, Folder));
+}
 
 bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
     _Fault.reset();
     if (!PelmorFileSystem::FileExists(Path())) return false;
+    _Fault = FindMisfit(Path());
+    if (_Fault) {
+        SetAside();
+        return false;
+    }
 
     std::string text;
     if (PelmorFileSystem::ReadFile(Path(), text) != PelmorFileSystem::Status::Ok) {
@@ -56,7 +81,7 @@ void SaveFile::SetAside() {
     const std::string path = Path();
     const std::string keptAs = FreeNameBeside(path);
     std::error_code error;
-    std::filesystem::rename(path, keptAs, error);
+    fs::rename(path, keptAs, error);
     if (error && error != std::errc::no_such_file_or_directory) {
         PelmorLog::Error(LogChannel,
                          "{0} is unusable ({1}) and cannot be moved ({2}), so nothing is saved in its place", path,

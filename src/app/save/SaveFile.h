@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,9 +12,18 @@
 /// to a name of its own before anything is written in its place.
 class SaveFile {
 public:
+    /// The folder of the save files, in the persistent data folder.
+    static constexpr std::string_view Folder = "Data";
+    /// A real save holds a few short records for each level and player, and stays far below this.
+    static constexpr std::uintmax_t MaxBytes = 1 << 20;
+
+    /// Once a run, before the first read: a write that was cut short by a kill leaves a file beside its target.
+    static void RemoveAbandonedWrites();
+
     explicit SaveFile(std::string_view name) : _Name(name) {}
 
-    /// `parse` throws RecordError for text that it cannot use.
+    /// `parse` throws RecordError for text that it cannot use. A file that is no regular file, or is too large to be a
+    /// save, is never opened.
     bool Read(const std::function<void(const std::string&)>& parse);
     bool Write(std::string_view text);
 

@@ -26,6 +26,32 @@ std::optional<std::string> PlaceOf(const Json& root, const Json& wanted) {
     return std::nullopt;
 }
 
+/// The library's reader of documents, refusing those nested so deeply that their reading would overflow the stack. Its
+/// filtering reader could count the depth too, but looks through an object's whole parent at every object's end.
+class DepthLimitedReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DepthLimitedReader(Json& root) : json_sax_dom_parser(root) {}
+
+    bool start_object(size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object() {
+        --_Depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --_Depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    bool Enter() {
+        if (++_Depth > MaxDepth) throw RecordError(fmt::format("nested more than {} levels deep", MaxDepth));
+        return true;
+    }
+
+    int _Depth = 0;
+};
+
 /// Drops the library's "[json.exception.parse_error.101] ".
 std::string_view WithoutTag(std::string_view message) { return message.substr(message.find("] ") + 2); }
 
@@ -36,12 +62,11 @@ struct RecordNode::Document {
 };
 
 RecordNode RecordNode::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth) throw RecordError(fmt::format("nested more than {} levels deep", MaxDepth));
-        return true;
-    };
     try {
-        auto document = std::make_shared<Document>(Document{Json::parse(text, limitDepth)});
+        Json parsed;
+        DepthLimitedReader reader(parsed);
+        Json::sax_parse(text, &reader);
+        auto document = std::make_shared<Document>(Document{std::move(parsed)});
         const Json* root = &document->Root;
         return {std::move(document), root, nullptr};
     } catch (const Json::exception& error) {

@@ -99,7 +99,10 @@ Status WriteFile(std::string_view filename, std::span<const std::uint8_t> data) 
 Status CopyFile(std::string_view destFilename, std::string_view srcFilename) {
     std::string bytes;
     const Status status = ReadBytes(srcFilename, bytes);
-    return status == Status::Ok ? WriteFile(destFilename, bytes) : status;
+    if (status != Status::Ok) return status;
+    // A copy goes over a read-only file, and is no longer read-only.
+    return DoFileOp(destFilename, Access::Write,
+                    [&](const fs::path& path) { WholeFile::Replace(path, bytes, WholeFile::Permissions::Normal); });
 }
 
 Status ReadFile(std::string_view filename, std::string& text) {

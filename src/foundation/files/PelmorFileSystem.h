@@ -30,9 +30,11 @@ bool DirectoryExists(std::string_view path);
 /// These create the target's folders and replace it in one step: whatever happens, it is the old file or the new.
 Status WriteFile(std::string_view filename, std::string_view text);
 Status WriteFile(std::string_view filename, std::span<const std::uint8_t> data);
+/// Also over a read-only file: the copy has the permissions of a new file.
 Status CopyFile(std::string_view destFilename, std::string_view srcFilename);
 
-/// The destination is left empty on failure. Text is UTF-8 unless a byte-order mark says otherwise.
+/// The destination is left empty on failure. What is not a regular file, such as a pipe, is not read. Text is UTF-8
+/// unless a byte-order mark says otherwise.
 Status ReadFile(std::string_view filename, std::string& text);
 Status ReadFile(std::string_view filename, std::vector<std::uint8_t>& bytes);
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -55,6 +56,14 @@ public:
         Retry("flush", [&] { return fsync(_Descriptor); });
     }
 
+    void RefuseAllButRegularFiles() const {
+        struct stat status {};
+        Retry("read", [&] { return fstat(_Descriptor, &status); });
+        if (!S_ISREG(status.st_mode)) {
+            throw std::system_error(EINVAL, std::generic_category(), fmt::format("'{}' is not a regular file", _Path));
+        }
+    }
+
     void Resize(std::int64_t size) {
         Retry("resize", [&] { return ftruncate(_Descriptor, size); });
     }
@@ -74,34 +83,60 @@ private:
 
 std::string TemporaryName(const std::string& name, pid_t writer) { return fmt::format("{}.{}.tmp", name, writer); }
 
-/// A writer that is killed leaves its temporary file behind. Those of writers that still run are not touched.
-void RemoveAbandonedTemporaries(const fs::path& target) {
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+
+/// A writer that is killed leaves its temporary file behind, whose name tells which file and which writer it was.
+void RemoveAbandoned(const fs::path& folder, const std::optional<std::string>& target) {
     std::error_code ignored;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
     for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
-        const std::string suffix = entry->path().stem().extension();
+        const fs::path name = entry->path().filename();
+        const std::string written = name.stem().stem();
+        const std::string suffix = name.stem().extension();
         const pid_t writer = suffix.empty() ? 0 : ParseNumber<pid_t>(suffix.substr(1)).value_or(0);
-        if (writer <= 0 || entry->path().filename() != TemporaryName(target.filename(), writer)) continue;
+        if (writer <= 0 || name != TemporaryName(written, writer) || (target && written != *target)) continue;
         if (kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
     }
+}
+
+/// A rename is kept in the folder, which is written to the disk in its own time.
+void FlushFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) Fail("open the folder of", folder);
+    int result = 0;
+    while ((result = fsync(descriptor)) != 0 && errno == EINTR) {
+    }
+    const int error = errno;
+    close(descriptor);
+    // Some file systems cannot flush a folder, and keep it safe in their own way.
+    const bool isUnsupported = error == EINVAL || error == ENOTSUP || error == ENOSYS;
+    if (result != 0 && !isUnsupported) Fail("flush the folder of", folder, error);
 }
 
 }  // namespace
 
 namespace WholeFile {
 
-std::string Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+std::string Read(const std::string& path) {
+    // Without a writer at its other end, a pipe would not even open.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RefuseAllButRegularFiles();
+    return file.ReadAll();
+}
 
-void Replace(const std::string& path, std::string_view bytes) {
+void Replace(const std::string& path, std::string_view bytes, Permissions permissions) {
+    const bool keepsPermissions = permissions == Permissions::OfTheOldFile;
     // Renaming asks only the folder's permission, and would go through a file that is meant to be read-only.
-    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) Fail("replace", path);
+    if (keepsPermissions && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        Fail("replace", path);
+    }
 
-    RemoveAbandonedTemporaries(path);
+    const fs::path folder = FolderOf(path);
+    RemoveAbandoned(folder, fs::path(path).filename().string());
     // Written beside the target and renamed over it, so that a power cut leaves the old file or the new, never half.
     const std::string temporary = TemporaryName(path, getpid());
     try {
         OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-        file.TakePermissionsOf(path);
+        if (keepsPermissions) file.TakePermissionsOf(path);
         file.WriteAll(bytes);
         file.Flush();
         if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
@@ -109,7 +144,10 @@ void Replace(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
         throw;
     }
+    FlushFolder(folder);
 }
+
+void RemoveAbandonedTemporaries(const std::string& folder) { RemoveAbandoned(folder, std::nullopt); }
 
 void Reserve(const std::string& path, std::int64_t size) {
     OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Resize(size);

@@ -7,9 +7,18 @@
 /// The system calls under PelmorFileSystem. A failure is a std::system_error that names the step and the path.
 namespace WholeFile {
 
+/// Refuses what is not a regular file, whose reading could wait for ever or never end.
 std::string Read(const std::string& path);
-/// Leaves the old file or the new, whenever it fails or is cut short. The folder must exist.
-void Replace(const std::string& path, std::string_view bytes);
+
+enum class Permissions {
+    OfTheOldFile,  ///< And a file that may not be written is refused.
+    Normal,        ///< Those of a new file, over any old one.
+};
+/// Leaves the old file or the new, whenever it fails or is cut short, and once it returns a power cut cannot bring the
+/// old one back. The folder must exist.
+void Replace(const std::string& path, std::string_view bytes, Permissions permissions = Permissions::OfTheOldFile);
+/// What writers that were killed left in the folder; those of writers that still run are not touched.
+void RemoveAbandonedTemporaries(const std::string& folder);
 /// Makes the file anew with that length, provided that the disk has room for it.
 void Reserve(const std::string& path, std::int64_t size);
 

@@ -112,8 +112,12 @@ public:
     void Reset();
     static void Reset(GameStats& stats) { stats = {}; }
 
-    /// A level that fails to load gives way to the one before it; when there is none, the application ends.
-    void LoadLevel(int levelId);
+    /// What a level's number never is.
+    static constexpr int NoLevel = -1;
+
+    /// A level that fails to load gives way to the one before it; when there is none, to the fallback, and when that
+    /// fails too, the application ends.
+    void LoadLevel(int levelId, int fallbackLevelId = NoLevel);
     void StartGame();
     void Restart();
     /// Goes on after a game over, without the boats that crashed.
@@ -217,7 +221,6 @@ private:
     };
 
     static constexpr std::string_view GameScreen = "GameSim";
-    static constexpr int NoLevel = -1;
     static constexpr int _InfiniteContinues = -1;
     static constexpr int _NoContinuesAllowed = 0;
     static constexpr float _CloudsHeight = 60;
@@ -366,6 +369,7 @@ private:
     int _LevelId = NoLevel;
     int _PendingLevelId = NoLevel;
     int _QueuedLevelId = NoLevel;  ///< Asked for while another was loading.
+    int _FallbackLevelId = NoLevel;
     LoadProgress _LoadingProgress = LoadProgress::None;
     std::optional<GameStateSim> _PendingSimState;
 

@@ -17,8 +17,9 @@ constexpr std::string_view NotLoadingText = "Loading a scene while not in Loadin
 
 }  // namespace
 
-void GameSimMode::LoadLevel(int levelId) {
+void GameSimMode::LoadLevel(int levelId, int fallbackLevelId) {
     PelmorAssert::Code(_ActiveGameState != &_RunningState, "Cannot load level while game is in progress");
+    _FallbackLevelId = fallbackLevelId;
     if (levelId == _LevelId) return;
     if (_ActiveGameState == &_LoadingState) {
         // The notices of the load under way are still to come, and could not be told from a new one's.
@@ -102,9 +103,10 @@ void GameSimMode::LoadingStateUpdate() {
     if (!fault) return MoveToState(_SetupState);
 
     const std::string report = CompositeFormat("Level {0} cannot be played: {1}", _PendingLevelId, *fault);
-    if (_LevelId != NoLevel && _LevelId != _PendingLevelId) {
+    const int instead = _LevelId != NoLevel ? _LevelId : std::exchange(_FallbackLevelId, NoLevel);
+    if (instead != NoLevel && instead != _PendingLevelId) {
         PelmorLog::Error(LogChannel, report);
-        LoadInstead(_LevelId);
+        LoadInstead(instead);
     } else {
         _LoadingProgress = StartLoading;
         AbortApplication(report);

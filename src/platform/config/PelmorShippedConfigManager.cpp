@@ -16,36 +16,63 @@ using namespace Pelmor::Utilities;
 using namespace PelmorErrorHandler;
 using PelmorPathUtilities::Combine;
 
+namespace fs = std::filesystem;
+
 namespace PelmorShippedConfigManager {
 namespace {
 
 constexpr int NoError = 0;
 
+/// The names of the files that the game has unpacked into the cache folder, which may be one where the player keeps
+/// files of their own: only these are removed at the next start.
+constexpr std::string_view UnpackedList = ".unpacked";
+
 RunLocal<std::function<void()>> _OnConfigUnpackComplete;
 RunLocal<int> _ErrorCode;
 
-/// None for a name that is no file inside the cache folder.
-std::optional<std::string> CachePathOf(std::string_view name) {
-    const auto path = std::filesystem::path(PelmorPathUtilities::FormOSPath(name)).lexically_normal();
+/// None for a name that is no file inside the cache folder, and for the list of what was unpacked.
+std::optional<fs::path> InsideCache(std::string_view name) {
+    const auto path = fs::path(PelmorPathUtilities::FormOSPath(name)).lexically_normal();
     const bool isInside = path.is_relative() && path.has_filename() && path != "." && *path.begin() != "..";
-    if (!isInside || name.find('\0') != std::string_view::npos) return std::nullopt;
-    return Combine(GetCacheDirectory(), path.native());
+    if (!isInside || path == UnpackedList || name.find('\0') != std::string_view::npos) return std::nullopt;
+    return path;
 }
 
-const std::string* FindText(const JSONValue& entry, std::string_view key) {
-    const JSONValue* value = entry.As<JSONObject>() ? entry.As<JSONObject>()->Find(key) : nullptr;
-    return value ? value->As<std::string>() : nullptr;
+std::optional<std::string> CachePathOf(std::string_view name) {
+    const std::optional<fs::path> path = InsideCache(name);
+    return path ? std::optional(Combine(GetCacheDirectory(), path->native())) : std::nullopt;
 }
 
-int WriteEntry(std::string_view json) {
-    const JSONValue entry = ReadJSONOrNull(json);
-    const std::string* name = FindText(entry, "name");
-    const std::string* data = FindText(entry, "data");
-    const std::optional<std::string> path = name ? CachePathOf(*name) : std::nullopt;
-    if (!path || !data) return ShippedConfigCorruptError;
+std::string UnpackedListPath() { return Combine(GetCacheDirectory(), UnpackedList); }
 
+std::vector<std::string> UnpackedNames() {
+    std::string text;
+    if (PelmorFileSystem::FileExists(UnpackedListPath())) PelmorFileSystem::ReadFile(UnpackedListPath(), text);
+    const JSONValue list = ReadJSONOrNull(text);
+    std::vector<std::string> names;
+    for (const JSONValue& name : list.As<JSONList>() ? *list.As<JSONList>() : JSONList()) {
+        if (const std::string* value = name.As<std::string>()) names.push_back(*value);
+    }
+    return names;
+}
+
+/// Each file goes with the folders on its way that held nothing else.
+void RemoveUnpackedFiles() {
+    for (const std::string& name : UnpackedNames()) {
+        const std::optional<fs::path> path = InsideCache(name);
+        if (!path) continue;
+        PelmorFileSystem::DeleteFile(Combine(GetCacheDirectory(), path->native()));
+        std::error_code notEmpty;
+        for (fs::path folder = path->parent_path(); !folder.empty() && !notEmpty; folder = folder.parent_path()) {
+            fs::remove(fs::path(GetCacheDirectory()) / folder, notEmpty);
+        }
+    }
+    PelmorFileSystem::DeleteFile(UnpackedListPath());
+}
+
+int ErrorOfWrite(PelmorFileSystem::Status status) {
     using enum PelmorFileSystem::Status;
-    switch (PelmorFileSystem::WriteFile(*path, *data)) {
+    switch (status) {
         case Ok: return NoError;
         case NotEnoughSpace: return ShippedConfigWriteCacheNotEnoughSpaceError;
         case UnauthorizedAccess: return ShippedConfigWriteCachePermissionsError;
@@ -53,9 +80,29 @@ int WriteEntry(std::string_view json) {
     }
 }
 
+const std::string* FindText(const JSONValue& entry, std::string_view key) {
+    const JSONValue* value = entry.As<JSONObject>() ? entry.As<JSONObject>()->Find(key) : nullptr;
+    return value ? value->As<std::string>() : nullptr;
+}
+
+/// A file is listed before it is written, so that none is left behind unlisted.
+int WriteEntry(std::string_view json, JSONList& unpacked) {
+    const JSONValue entry = ReadJSONOrNull(json);
+    const std::string* name = FindText(entry, "name");
+    const std::string* data = FindText(entry, "data");
+    const std::optional<std::string> path = name ? CachePathOf(*name) : std::nullopt;
+    if (!path || !data) return ShippedConfigCorruptError;
+
+    unpacked.emplace_back(*name);
+    const int errorCode = ErrorOfWrite(PelmorFileSystem::WriteFile(UnpackedListPath(), WriteJSON(unpacked)));
+    if (errorCode != NoError) return errorCode;
+    return ErrorOfWrite(PelmorFileSystem::WriteFile(*path, *data));
+}
+
 int WriteEntries(const std::vector<std::string>& entries) {
+    JSONList unpacked;
     for (const std::string& entry : entries) {
-        if (const int errorCode = WriteEntry(entry); errorCode != NoError) return errorCode;
+        if (const int errorCode = WriteEntry(entry, unpacked); errorCode != NoError) return errorCode;
     }
     return NoError;
 }
@@ -72,7 +119,7 @@ void Complete(int errorCode) {
 
 void UnpackConfigFiles(std::function<void()> onConfigUnpackComplete) {
     *_OnConfigUnpackComplete = std::move(onConfigUnpackComplete);
-    PelmorFileSystem::DeleteDirectory(GetCacheDirectory());
+    RemoveUnpackedFiles();
     const auto pack = PelmorResourceHelper::LoadResource<TextAsset>(GetResourcePath());
     const std::string text = pack ? Utf8::FromFileBytes(pack->Text) : "";
     if (text.empty()) return Complete(ShippedConfigLoadFailedError);
@@ -109,7 +156,7 @@ std::string GetAssetPath() {
 }
 
 std::string GetFilePath() {
-    return (std::filesystem::path(Device::Current().Facts.ContentFolder) / ".." / GetAssetPath()).lexically_normal();
+    return (fs::path(Device::Current().Facts.ContentFolder) / ".." / GetAssetPath()).lexically_normal();
 }
 
 }  // namespace PelmorShippedConfigManager

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-/// Unpacks the shipped configuration pack into a cache folder, afresh at every start, and reads files from there.
+/// Unpacks the shipped configuration pack into a cache folder, afresh at every start, and reads files from there. Of
+/// the files in that folder, only those that it unpacked itself are ever removed.
 namespace PelmorShippedConfigManager {
 
 inline constexpr std::string_view LogChannel = "PelmorShippedConfigManager";

@@ -1,10 +1,12 @@
+#include "desktop/device/DeviceIdentifier.h"
+
 #include <filesystem>
-#include <fstream>
 #include <random>
+#include <sstream>
 
 #include <fmt/core.h>
 
-#include "host/Host.h"
+#include "foundation/files/WholeFile.h"
 
 namespace {
 
@@ -26,12 +28,19 @@ std::string RandomIdentifier() {
 std::string LoadDeviceIdentifier(const std::string& dataFolder) {
     const std::string path = dataFolder + "/device-id";
     std::string identifier;
-    std::ifstream(path) >> identifier;
+    try {
+        std::istringstream(WholeFile::Read(path)) >> identifier;
+    } catch (const std::exception&) {
+    }
     if (IsIdentifier(identifier)) return identifier;
 
     identifier = RandomIdentifier();
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder, ignored);
-    std::ofstream(path) << identifier << '\n';
+    try {
+        // Written whole or not at all, since a half-written one would be a different device at the next start.
+        WholeFile::Replace(path, identifier + '\n');
+    } catch (const std::exception&) {
+    }
     return identifier;
 }

@@ -43,7 +43,8 @@ int RunFrames(Engine& engine, GameWindow& window) {
         const bool wasBooting = std::exchange(isBooting, isBooting && IsApplicationBooting());
         if (isBooting && frame > 0 && frame < HurriedFrames) continue;
 
-        window.Draw();
+        // Opened only once the first frame has put up the loading screen.
+        frame == 0 ? window.Show() : window.Draw();
         if (wasBooting && !isBooting) Console::Info("The game is on screen");
         std::this_thread::sleep_until(pacer.ScheduleNext(engine.GetDevice().Screen.TargetFrameRate));
     }
@@ -76,7 +77,6 @@ int Play(const Options& options) {
     });
     InstallHost(HostFor(options));
     StartApplication();
-    window.Show();
     return RunFrames(engine, window);
 }
 

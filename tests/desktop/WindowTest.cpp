@@ -60,12 +60,18 @@ protected:
     }
 
     void Launch(const std::string& audioDriver) {
+        ASSERT_NO_FATAL_FAILURE(Open(audioDriver));
+        ASSERT_TRUE(Reports("MainMenu")) << Game->Errors();
+    }
+
+    /// Returns as the window appears.
+    void Open(const std::string& audioDriver) {
         Game.reset();
         std::filesystem::remove_all(Folder.Path() + "/tideline");
         Game.emplace(std::vector<std::string>{"DISPLAY=" + Desktop.Name(), "SDL_VIDEODRIVER=x11",
                                               "SDL_AUDIODRIVER=" + audioDriver, "XDG_DATA_HOME=" + Folder.Path(),
                                               TIDELINE_GAME, "--size", "540x960"});
-        ASSERT_TRUE(Reports("MainMenu") && Desktop.WaitForWindow()) << Game->Errors();
+        ASSERT_TRUE(Desktop.WaitForWindow()) << Game->Errors();
     }
 
     size_t TimesReported(std::string_view text) const {
@@ -152,6 +158,20 @@ TEST_F(WindowTest, APlayerDrawsARoutePausesAndClosesTheWindow) {
     Desktop.Close();
     EXPECT_EQ(Game->Wait(), 0);
     EXPECT_EQ(Game->Errors(), "");
+}
+
+TEST_F(WindowTest, ItOpensOnThePictureRatherThanOnBlack) {
+    // Black that lasts is seen in two pictures in a row. Only the instant of opening may come before the first.
+    ASSERT_NO_FATAL_FAILURE(Open("dummy"));
+    int blackInARow = 0, mostBlackInARow = 0;
+    for (int picture = 0; picture < 10; ++picture) {
+        const Texture now = Desktop.Screenshot();
+        const bool isBlack = PixelAt(now, ScreenSize * 0.5f) == Color::Black();
+        blackInARow = isBlack ? blackInARow + 1 : 0;
+        mostBlackInARow = std::max(mostBlackInARow, blackInARow);
+    }
+    EXPECT_LE(mostBlackInARow, 1);
+    EXPECT_TRUE(Reports("MainMenu"));
 }
 
 TEST_F(WindowTest, AResizedWindowTakesClicksAndLosingTheFocusPausesTheGame) {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "foundation/helpers/RandomStream.h"
 #include "game/ObjectTest.h"
 #include "game/objects/Cannon.h"
@@ -61,12 +63,33 @@ TEST_F(Hazards, ACannonTurnsToTheFingerAndShowsItsLineOnlyWhileAiming) {
     }
 }
 
-TEST_F(Hazards, ACannonballExplodesAtTheEdge) {
-    CannonBall& ball = Make<CannonBall>(R"({"Components": {"CannonBall": {}}})");
+TEST_F(Hazards, ACannonballSplashesAtTheEdgeAndBlastsOnAPirateTheMoreWhenItSinks) {
+    CannonBall& ball = Make<CannonBall>(R"({
+        "Components": {"CannonBall": {"_Ball": "Ball", "_ExplosionFX": "Blast", "_SinkingFX": "Wreck", "_SplashFX": "Splash"}},
+        "Children": [{"Name": "Ball"}, {"Name": "Blast"}, {"Name": "Wreck"}, {"Name": "Splash"}]})");
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"Ball", "Blast", "Wreck", "Splash"}) {
+            if (ball.Object().FindChild(name)->ActiveSelf()) names += name;
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), "Ball");
     ball.Spawn({0, 2, 0}, Axis::Right, 50);
     EXPECT_NEAR(StepUntil(ball, [&] { return ball.IsExploding(); }), 2, 0.03);
+    EXPECT_EQ(ball.ExplosionType(), CannonBall::PlainExplosion);
+    EXPECT_EQ(shown(), "Splash");
     EXPECT_NEAR(StepUntil(ball, [&] { return !ball.IsVisible; }), 0.9, 0.03);
     EXPECT_TRUE(IsNear(ball.Position(), {100, 2, 0}, 1));
+
+    const std::pair<int, const char*> hits[] = {{CannonBall::PlainExplosion, "Blast"},
+                                                {CannonBall::SinkingExplosion, "Wreck"}};
+    for (auto [type, effect] : hits) {
+        ball.Reset();
+        EXPECT_EQ(shown(), "Ball");
+        ball.Explode(type);
+        EXPECT_EQ(shown(), effect);
+    }
 }
 
 TEST_F(Hazards, ACycloneIsDeadlyOnlyAtFullSizeAndBouncesOutOfACorner) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -21,6 +23,38 @@ namespace {
 
 using Vector2Extension::FromXZ;
 using Vector3Extension::ToXZ;
+
+using Rows = std::array<Vector3, 3>;
+
+/// How linear sRGB looks with each kind of colour vision: the simulations of Machado, Oliveira and Fernandes (2009) at
+/// full severity.
+const std::pair<const char*, Rows> Sights[] = {
+    {"normal sight", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+    {"deuteranopia",
+     {{{0.367322f, 0.860646f, -0.227968f}, {0.280085f, 0.672501f, 0.047413f}, {-0.011820f, 0.042940f, 0.968881f}}}},
+    {"protanopia",
+     {{{0.152286f, 1.052583f, -0.204868f}, {0.114503f, 0.786281f, 0.099216f}, {-0.003882f, -0.048116f, 1.051998f}}}},
+    {"tritanopia",
+     {{{1.255528f, -0.076749f, -0.178779f}, {-0.078411f, 0.930809f, 0.147602f}, {0.004733f, 0.691367f, 0.303900f}}}}};
+
+Vector3 Times(const Rows& rows, Vector3 vector) {
+    return {glm::dot(rows[0], vector), glm::dot(rows[1], vector), glm::dot(rows[2], vector)};
+}
+
+/// CIE L*a*b* under sRGB's white, D65, of a colour as one with that sight sees it.
+Vector3 LabOf(const Color& color, const Rows& sight) {
+    const auto linear = [](float encoded) {
+        return encoded <= 0.04045f ? encoded / 12.92f : std::pow((encoded + 0.055f) / 1.055f, 2.4f);
+    };
+    const Vector3 seen = glm::clamp(Times(sight, {linear(color.R), linear(color.G), linear(color.B)}), 0.0f, 1.0f);
+    constexpr Rows ToXyz{{{0.4124564f, 0.3575761f, 0.1804375f},
+                          {0.2126729f, 0.7151522f, 0.0721750f},
+                          {0.0193339f, 0.1191920f, 0.9503041f}}};
+    const Vector3 relative = Times(ToXyz, seen) / Vector3(0.95047f, 1, 1.08883f);
+    const auto f = [](float t) { return t > 216 / 24389.0f ? std::cbrt(t) : (24389 / 27.0f * t + 16) / 116; };
+    const Vector3 root(f(relative.x), f(relative.y), f(relative.z));
+    return {116 * root.y - 16, 500 * (root.x - root.y), 200 * (root.y - root.z)};
+}
 
 class Harbours : public GameTest {
 protected:
@@ -110,6 +144,20 @@ TEST_F(Harbours, HaveADockForEveryCargoAndACannonForPirates) {
         checkLimits(Sim().GetGameState());
         std::ranges::for_each(Sim().GetGameState().Settings.Pacing, checkLimits);
     });
+}
+
+TEST_F(Harbours, ShowCargoColoursThatEveryEyeTellsApart) {
+    Boot();
+    std::vector<Color> colours = Sim().Settings().CargoColors;
+    colours.push_back(Sim().Settings().AnyCargoColor);
+    for (const auto& [sight, rows] : Sights) {
+        for (size_t one = 0; one < colours.size(); ++one) {
+            for (size_t other = one + 1; other < colours.size(); ++other) {
+                EXPECT_GE(glm::distance(LabOf(colours[one], rows), LabOf(colours[other], rows)), 30)
+                    << sight << ", " << colours[one].ToHtml() << " and " << colours[other].ToHtml();
+            }
+        }
+    }
 }
 
 TEST_F(Harbours, StartWithOneSmallBoatAndGetBusier) {

@@ -45,7 +45,13 @@ void GameWindow::Show() {
     SDL_SetWindowSize(_Window.Handle(), size.x, size.y);
     SDL_SetWindowPosition(_Window.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SetIcon();
+    // The first picture takes a while to prepare, and the driver may go on drawing at the size the window was made at
+    // until a picture has been shown. Both happen while the window is hidden, and the next picture waits in the back
+    // buffer, so that the window opens on the game rather than on black.
+    Draw();
+    Render();
     SDL_ShowWindow(_Window.Handle());
+    SDL_GL_SwapWindow(_Window.Handle());
 }
 
 void GameWindow::TakeEvents() {
@@ -58,12 +64,16 @@ void GameWindow::TakeEvents() {
 
 void GameWindow::Draw() {
     if (_IsMinimized) return;
+    Render();
+    SDL_GL_SwapWindow(_Window.Handle());
+}
+
+void GameWindow::Render() {
     const Letterbox letterbox = LetterboxOf(_Window.Handle(), SDL_GL_GetDrawableSize);
     const PixelSize window(letterbox.Window), screen = WholePixels(letterbox.ShownSize());
     if (screen != window) Gl::Target(window, window).Clear(GL_COLOR_BUFFER_BIT, Color::Black());
     _Renderer.Draw(Gl::Target(screen, window));
     ChooseSwapInterval();
-    SDL_GL_SwapWindow(_Window.Handle());
 }
 
 void GameWindow::SetIcon() const {

@@ -14,7 +14,7 @@ public:
     /// 9:16, and nearly as high as the desktop.
     static PixelSize DefaultScreenSize();
 
-    /// At the size of the device's screen, or smaller where the desktop is.
+    /// At the size of the device's screen, or smaller where the desktop is, and showing the current frame at once.
     void Show();
     void TakeEvents();
     /// Does nothing while the window is minimised.
@@ -27,6 +27,8 @@ public:
     Signal<bool> BackgroundChanged;
 
 private:
+    /// Into the back buffer.
+    void Render();
     void SetIcon() const;
     void OnWindowEvent(const SDL_WindowEvent& event);
     void ChooseSwapInterval();

@@ -24,17 +24,22 @@ void CannonBall::Simulate(float deltaTime, const Bounds& worldBounds) {
         return;
     }
     SetPosition(Position() + Velocity * deltaTime);
-    if (!MathXZ::Contains(worldBounds, Position())) Explode(PlainExplosion);
+    if (MathXZ::Contains(worldBounds, Position())) return;
+    // A miss falls into the sea, so that a blast always means a hit.
+    _ExplosionType = PlainExplosion;
+    SetExploding(true, _SplashFX.Get());
 }
 
 void CannonBall::Explode(int explosionType) {
     _ExplosionType = explosionType;
-    SetExploding(true);
+    SetExploding(true, (explosionType == SinkingExplosion && _SinkingFX ? _SinkingFX : _ExplosionFX).Get());
 }
 
-void CannonBall::SetExploding(bool exploding) {
+void CannonBall::SetExploding(bool exploding, GameObject* effect) {
     _IsExploding = exploding;
     _TimeSinceExplosion = 0;
     if (_Ball) _Ball->SetActive(!exploding);
-    if (_ExplosionFX) _ExplosionFX->SetActive(exploding);
+    for (GameObject* shown : {_ExplosionFX.Get(), _SinkingFX.Get(), _SplashFX.Get()}) {
+        if (shown) shown->SetActive(shown == effect);
+    }
 }

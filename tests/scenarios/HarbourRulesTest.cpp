@@ -108,7 +108,7 @@ TEST_F(Steering, AnEmptyBoatThatIsLetGoNearTheEdgeHeadsThereUnlessLandIsInTheWay
 TEST_F(Steering, AnIdleBoatDocksByItselfOnlyWhereItMay) {
     Play();
     const auto docks = [&](float z) {
-        const Boat& boat = AddBoat({-25, z}, {-1, 0});
+        const Boat& boat = AddBoat({-31, z}, {-1, 0});
         Game->RunFrames(2);
         const bool isRouted = boat.DoesPathEndAtDock();
         EXPECT_EQ(boat.TouchId(), SceneObject::NoTouch);

@@ -131,6 +131,20 @@ TEST_F(Harbours, StartWithOneSmallBoatAndGetBusier) {
     });
 }
 
+/// Left alone, the harbour that a first start opens lets its boats sail for a while before two of them collide.
+TEST_F(Harbours, TheFirstGivesANewcomerTimeBeforeTwoBoatsMeet) {
+    std::vector<float> firstCollisions;
+    for (Seed = 1; Seed <= 10; ++Seed) {
+        Boot();
+        Play();
+        Game->RunUntil([&] { return Sim().IsGameOver(); }, 120);
+        firstCollisions.push_back(Sim().GetGameState().TimeSinceGameStart);
+    }
+    // The lower of the two middle ones.
+    std::ranges::nth_element(firstCollisions, firstCollisions.begin() + 4);
+    EXPECT_GE(firstCollisions[4], 45);
+}
+
 TEST_F(Harbours, LetTheLargestBoatInAndOutOfEveryDockWhileTheOthersAreTaken) {
     InEveryHarbour([&] {
         Play();

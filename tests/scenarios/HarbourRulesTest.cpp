@@ -117,8 +117,8 @@ TEST_F(Steering, AnEmptyBoatThatIsLetGoNearTheEdgeHeadsThereUnlessLandIsInTheWay
 TEST_F(Steering, AnIdleBoatDocksByItselfOnlyWhereItMay) {
     Play();
     const auto docks = [&](float z, bool hasNeighbour = false) {
-        const Boat& boat = AddBoat({-25, z}, {-1, 0});
-        if (hasNeighbour) AddBoat({-25, z + 15}, {1, 0});
+        const Boat& boat = AddBoat({-31, z}, {-1, 0});
+        if (hasNeighbour) AddBoat({-31, z + 15}, {1, 0});
         Game->RunFrames(2);
         const bool isRouted = boat.DoesPathEndAtDock();
         EXPECT_EQ(boat.TouchId(), SceneObject::NoTouch);

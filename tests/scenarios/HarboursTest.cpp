@@ -179,6 +179,20 @@ TEST_F(Harbours, StartWithOneSmallBoatAndGetBusier) {
     });
 }
 
+/// Left alone, the harbour that a first start opens lets its boats sail for a while before two of them collide.
+TEST_F(Harbours, TheFirstGivesANewcomerTimeBeforeTwoBoatsMeet) {
+    std::vector<float> firstCollisions;
+    for (Seed = 1; Seed <= 10; ++Seed) {
+        Boot();
+        Play();
+        Game->RunUntil([&] { return Sim().IsGameOver(); }, 120);
+        firstCollisions.push_back(Sim().GetGameState().TimeSinceGameStart);
+    }
+    // The lower of the two middle ones.
+    std::ranges::nth_element(firstCollisions, firstCollisions.begin() + 4);
+    EXPECT_GE(firstCollisions[4], 45);
+}
+
 TEST_F(Harbours, LetTheLargestBoatInAndOutOfEveryDockWhileTheOthersAreTaken) {
     InEveryHarbour([&] {
         Play();
@@ -193,6 +207,45 @@ TEST_F(Harbours, LetTheLargestBoatInAndOutOfEveryDockWhileTheOthersAreTaken) {
         }
         EXPECT_TRUE(Sim().IsRunning());
         EXPECT_EQ(Sim().GetScore(), 2 * 4 * std::ssize(moored));
+    });
+}
+
+/// In pixels at 540x960 with the default camera, and in front of each dock or from either side of its way in: a stroke
+/// that ends this near to an entry is taken in, and one that passes it this far off goes on past it.
+TEST_F(Harbours, TakeInAStrokeThatEndsAtAnEntryButNotOneThatPassesIt) {
+    constexpr float EndsAt = 16, PassesAt = 30, Arm = 40;
+    const auto turned = [](Vector2 v, float degrees) {
+        const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+        return Vector2(v.x * c - v.y * s, v.x * s + v.y * c);
+    };
+    InEveryHarbour([&] {
+        Play();
+        StopThePacing();
+        Sim().SpawnBoat();
+        Boat& boat = *Sim().Boats().back();
+        for (const Dock* dock : Sim().Docks()) {
+            const Vector2 entry = PixelOf(dock->DockEntry());
+            const Vector2 outward = Normalized(PixelOf(dock->DockEntry() + dock->Forward()) - entry);
+            const auto strokeFromOffing = [&](std::vector<Vector2> points) {
+                boat.Spawn(OffingOf(*dock) + dock->Forward() * 10.0f, dock->Forward() * boat.MaxVelocityTotal());
+                boat.SetIsSpawning(false);
+                for (Cargo* cargo : boat.Cargo()) cargo->Type = dock->CargoTypes.front();
+                points.insert(points.begin(), PixelOf(boat.Position()));
+                Stroke(points);
+            };
+            for (const float side : {0.0f, 45.0f, -45.0f}) {
+                SCOPED_TRACE(fmt::format("{} from {} degrees", dock->Object().Name(), side));
+                const Vector2 from = turned(outward, side);
+                const Vector2 nearest = entry + from * PassesAt;
+                const Vector2 last = nearest + turned(from, -60) * Arm;
+                strokeFromOffing({nearest + turned(from, 60) * Arm, nearest, last});
+                EXPECT_FALSE(boat.DoesPathEndAtDock());
+                EXPECT_LT(Distance(PixelOf(FromXZ(boat.GetPathEnd())), last), 13) << "the stroke was cut short";
+
+                strokeFromOffing({entry + from * 80.0f, entry + from * (EndsAt - 0.5f)});
+                EXPECT_TRUE(boat.DoesPathEndAtDock() && boat.Dock() == dock);
+            }
+        }
     });
 }
 

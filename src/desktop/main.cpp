@@ -44,7 +44,11 @@ int RunFrames(Engine& engine, GameWindow& window) {
         if (isBooting && frame > 0 && frame < HurriedFrames) continue;
 
         // Opened only once the first frame has put up the loading screen.
-        frame == 0 ? window.Show() : window.Draw();
+        if (frame == 0) {
+            window.Show();
+        } else {
+            window.Draw();
+        }
         if (wasBooting && !isBooting) Console::Info("The game is on screen");
         std::this_thread::sleep_until(pacer.ScheduleNext(engine.GetDevice().Screen.TargetFrameRate));
     }

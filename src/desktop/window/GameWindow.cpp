@@ -45,9 +45,9 @@ void GameWindow::Show() {
     SDL_SetWindowSize(_Window.Handle(), size.x, size.y);
     SDL_SetWindowPosition(_Window.Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SetIcon();
-    // The first picture takes a while to prepare, and the driver may go on drawing at the size the window was made at
-    // until a picture has been shown. Both happen while the window is hidden, and the next picture waits in the back
-    // buffer, so that the window opens on the game rather than on black.
+    // The first picture takes a while to prepare, and the graphics driver may go on drawing at the size the window was
+    // made at until a picture has been shown. Both happen while the window is hidden, and the next picture waits in the
+    // back buffer, so that the window opens on the game rather than on black.
     Draw();
     Render();
     SDL_ShowWindow(_Window.Handle());

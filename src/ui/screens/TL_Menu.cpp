@@ -60,16 +60,20 @@ void TL_Menu::Bind(UI::Button* button, const Action& action) {
     });
 }
 
+void TL_Menu::PushMenu(std::string_view uid) const {
+    if (TL_UIManager* menus = Manager()) menus->PushMenu(uid);
+}
+
+void TL_Menu::PopActive() const {
+    if (TL_UIManager* menus = Manager()) menus->PopActive();
+}
+
 void TL_Menu::BindPush(UI::Button* button, std::string uid) {
-    Bind(button, [this, uid = std::move(uid)] {
-        if (TL_UIManager* menus = Manager()) menus->PushMenu(uid);
-    });
+    Bind(button, [this, uid = std::move(uid)] { PushMenu(uid); });
 }
 
 void TL_Menu::BindBack(UI::Button* button) {
-    Bind(button, [this] {
-        if (TL_UIManager* menus = Manager()) menus->PopActive();
-    });
+    Bind(button, [this] { PopActive(); });
 }
 
 void TL_Menu::ShowPlacement(std::string_view key) { Ads().ShowAdPlacement(key); }

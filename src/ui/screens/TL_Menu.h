@@ -53,6 +53,9 @@ protected:
     /// The menu stack that holds the screen. A screen that a designer has put outside the game's is asserted, and
     /// goes on without one.
     TL_UIManager* Manager() const;
+    /// On the screen's stack, when it has one.
+    void PushMenu(std::string_view uid) const;
+    void PopActive() const;
 
     /// Makes the action the button's only one. A press is ignored while the screen is on its way out or waits for a
     /// placement.

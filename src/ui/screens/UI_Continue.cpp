@@ -127,9 +127,7 @@ void UI_Continue::OnGameOver() {
     using namespace Pelmor::Ad;
     AdPlacementCondition* const condition = AdPlacementManager::Instance().GetCondition(_NoThanksTimerConditionName);
     if (auto* timer = dynamic_cast<GeneralTimeSinceAdPlacementCondition*>(condition)) timer->Trigger();
-    OnceOpened("GameOver", [this] {
-        if (TL_UIManager* menus = Manager()) menus->PushMenu("GameOver");
-    });
+    OnceOpened("GameOver", [this] { PushMenu("GameOver"); });
 }
 
 void UI_Continue::OnContinuePressed() { AfterPlacement("Continue_Video", {this, &UI_Continue::OnVideoFinished}); }

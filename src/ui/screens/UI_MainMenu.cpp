@@ -32,7 +32,7 @@ void UI_MainMenu::ApplyConfiguration(const RemoteConfig& config) {
 
 void UI_MainMenu::OnPlayButton() {
     AfterPlacement("MainMenu_NewGame", [this](bool, bool) {
-        if (TL_UIManager* menus = Manager()) menus->PopActive();
+        PopActive();
         Game().NewGame();
     });
 }

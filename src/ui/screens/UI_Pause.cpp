@@ -38,9 +38,7 @@ void UI_Pause::ApplyConfiguration(const RemoteConfig& config) {
     SetActive(_Left, showLeft);
 }
 
-void UI_Pause::ShowState() {
-    if (TL_UIManager* menus = Manager()) menus->PushMenu("DevSim");
-}
+void UI_Pause::ShowState() { PushMenu("DevSim"); }
 
 void UI_Pause::QuitGame() { Game().QuitGame(); }
 
@@ -54,6 +52,4 @@ void UI_Pause::OnResumeButton() {
     });
 }
 
-void UI_Pause::OnSettings() {
-    if (TL_UIManager* menus = Manager()) menus->PushMenu("Settings");
-}
+void UI_Pause::OnSettings() { PushMenu("Settings"); }

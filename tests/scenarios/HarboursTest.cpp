@@ -211,7 +211,8 @@ TEST_F(Harbours, LetTheLargestBoatInAndOutOfEveryDockWhileTheOthersAreTaken) {
 }
 
 /// In pixels at 540x960 with the default camera, and in front of each dock or from either side of its way in: a stroke
-/// that ends this near to an entry is taken in, and one that passes it this far off goes on past it.
+/// that ends this near to an entry is taken in, and one that passes it this far off goes on past it. A player aims at
+/// the mouth between the pier tips, which is what they see of a dock, so the entry lies that near to the mouth.
 TEST_F(Harbours, TakeInAStrokeThatEndsAtAnEntryButNotOneThatPassesIt) {
     constexpr float EndsAt = 16, PassesAt = 30, Arm = 40;
     const auto turned = [](Vector2 v, float degrees) {
@@ -226,6 +227,9 @@ TEST_F(Harbours, TakeInAStrokeThatEndsAtAnEntryButNotOneThatPassesIt) {
         for (const Dock* dock : Sim().Docks()) {
             const Vector2 entry = PixelOf(dock->DockEntry());
             const Vector2 outward = Normalized(PixelOf(dock->DockEntry() + dock->Forward()) - entry);
+            const MeshRenderer& piers = *dock->Renderer;
+            const Vector2 mouth = PixelOf(piers.Object().TransformPoint({piers.Model->LocalBounds().Max().x, 0, 0}));
+            EXPECT_LT(Distance(mouth, entry), EndsAt) << dock->Object().Name() << "'s entry lies out beyond its piers";
             const auto strokeFromOffing = [&](std::vector<Vector2> points) {
                 boat.Spawn(OffingOf(*dock) + dock->Forward() * 10.0f, dock->Forward() * boat.MaxVelocityTotal());
                 boat.SetIsSpawning(false);

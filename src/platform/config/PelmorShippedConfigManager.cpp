@@ -47,7 +47,7 @@ std::optional<std::string> CachePathOf(std::string_view name) {
 std::string UnpackedListPath() { return Combine(GetCacheDirectory(), UnpackedList); }
 
 /// A list holds a short name for each file of a pack; the shipped pack's is 14 bytes. This is room for a thousand names
-/// of 60 characters, which is far beyond any pack, and still takes no time to read at a start.
+/// of 60 characters, far beyond any pack, and a list that long is acted on in a fraction of a second.
 constexpr std::uintmax_t MaxUnpackedListBytes = 64 * 1024;
 
 /// Told without opening the list, which could be anything that the player put in its place.

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "engine/java/JavaRuntime.h"
 #include "host/Host.h"
 #include "platform/config/PelmorShippedConfigManager.h"
@@ -14,6 +16,8 @@ using namespace PelmorErrorHandler;
 using namespace PelmorShippedConfigManager;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using Texts = std::vector<std::string>;
 
@@ -130,6 +134,65 @@ TEST_F(ConfigurationPack, NoNameLeadsOutOfTheCacheFolder) {
         EXPECT_EQ(Unpack("=== " + name + "\ndata"), ShippedConfigCorruptError) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(DataPath("out")));
+
+    const char* const outside[] = {"out", "Data/out"};
+    for (const char* other : outside) WriteTestFile(DataPath(other), "the player's");
+    WriteTestFile(DataPath("Config/in"), "unpacked");
+    WriteTestFile(DataPath("Config/.unpacked"),
+                  R"(["../out", "..\\out", "sub/../../Data/out", ")" + DataPath("out") + R"(", "in"])");
+    EXPECT_EQ(Unpack("=== a\n"), 0);
+    EXPECT_FALSE(fs::exists(DataPath("Config/in")));
+    for (const char* other : outside) EXPECT_EQ(ReadTestFile(DataPath(other)), "the player's") << other;
+}
+
+TEST_F(ConfigurationPack, ItsRemovalFollowsNoLinkAndRemovesNone) {
+    const std::string outside = Folder.Path() + "/outside";
+    for (const char* name : {"/victim.txt", "/linked.txt"}) WriteTestFile(outside + name, "the player's");
+    fs::create_directories(DataPath("Config/real"));
+    const std::string links[] = {DataPath("Config/sub"), DataPath("Config/real/sub"), DataPath("Config/link.txt")};
+    fs::create_directory_symlink(outside, links[0]);
+    fs::create_directory_symlink(outside, links[1]);
+    fs::create_symlink(outside + "/linked.txt", links[2]);
+    WriteTestFile(DataPath("Config/gone.txt"), "unpacked");
+    WriteTestFile(DataPath("Config/.unpacked"), R"(["sub/victim.txt", "sub/missing", "real/sub/victim.txt",
+                                                    "real/sub", "link.txt", "gone.txt"])");
+
+    EXPECT_EQ(Unpack("=== a\n"), 0);
+    EXPECT_FALSE(fs::exists(DataPath("Config/gone.txt")));
+    for (const char* name : {"/victim.txt", "/linked.txt"}) EXPECT_EQ(ReadTestFile(outside + name), "the player's");
+    for (const std::string& link : links) EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_EQ(Hardware.Log.Count("is left where it is"), 5);
+    EXPECT_TRUE(Logged(DataPath("Config/sub/victim.txt is left where it is: a link lies on its way")));
+    EXPECT_TRUE(Logged(DataPath("Config/link.txt is left where it is: it is a link")));
+}
+
+TEST_F(ConfigurationPack, AListThatTheGameCannotHaveWrittenRemovesNothing) {
+    constexpr size_t Limit = 64 * 1024;
+    const std::string list = DataPath("Config/.unpacked");
+    const auto padded = [](size_t size) { return "[\"a\"" + std::string(size - 5, ' ') + "]"; };
+    const std::pair<const char*, std::function<void()>> misfits[] = {
+        {"too large", [&] { WriteTestFile(list, padded(Limit + 1)); }},
+        {"a link",
+         [&] {
+             WriteTestFile(Folder.Path() + "/list", R"(["a"])");
+             fs::create_symlink(Folder.Path() + "/list", list);
+         }},
+        {"a pipe", [&] { mkfifo(list.c_str(), 0600); }},
+    };
+    for (const auto& [kind, plant] : misfits) {
+        fs::remove(list);
+        WriteTestFile(DataPath("Config/a"), "the player's");
+        plant();
+        const int ignored = Hardware.Log.Count(list + " is ignored, and nothing that it lists is removed");
+        EXPECT_EQ(Unpack("=== b\n"), 0) << kind;
+        EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "the player's") << kind;
+        EXPECT_EQ(Hardware.Log.Count(list + " is ignored, and nothing that it lists is removed"), ignored + 1) << kind;
+    }
+    EXPECT_EQ(ReadTestFile(Folder.Path() + "/list"), R"(["a"])");
+
+    WriteTestFile(list, padded(Limit));
+    EXPECT_EQ(Unpack("=== b\n"), 0);
+    EXPECT_FALSE(fs::exists(DataPath("Config/a")));
 }
 
 TEST_F(ConfigurationPack, EveryFailureIsStoredAndStillCompletes) {
@@ -157,6 +220,18 @@ TEST_F(ConfigurationPack, AFullDiskEndsTheUnpackingAtTheFileThatDoesNotFit) {
     EXPECT_EQ(code, ShippedConfigWriteCacheNotEnoughSpaceError);
     EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "fits\n");
     for (const char* later : {"Config/b", "Config/c"}) EXPECT_FALSE(std::filesystem::exists(DataPath(later)));
+}
+
+TEST_F(ConfigurationPack, AFileIsListedBeforeItIsWritten) {
+    // The list, ["d/e"], fits on the nearly full disk; the file does not, and leaves the folder made for it.
+    std::optional<FullDisk> disk;
+    const int code = Unpack("=== d/e\nfar too long to fit\n", [&] { disk.emplace(); });
+    disk.reset();
+    EXPECT_EQ(code, ShippedConfigWriteCacheNotEnoughSpaceError);
+    EXPECT_TRUE(fs::is_directory(DataPath("Config/d")));
+
+    EXPECT_EQ(Unpack("=== a\n"), 0);
+    EXPECT_FALSE(fs::exists(DataPath("Config/d")));
 }
 
 }  // namespace

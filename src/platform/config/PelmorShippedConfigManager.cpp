@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorResourceHelper.h"
+#include "foundation/files/WithinFolder.h"
 #include "foundation/json/JSONText.h"
 #include "foundation/log/PelmorLog.h"
 #include "platform/config/XLSHelper.h"
@@ -45,9 +46,32 @@ std::optional<std::string> CachePathOf(std::string_view name) {
 
 std::string UnpackedListPath() { return Combine(GetCacheDirectory(), UnpackedList); }
 
-std::vector<std::string> UnpackedNames() {
+/// A list holds a short name for each file of a pack; the shipped pack's is 14 bytes. This is room for a thousand names
+/// of 60 characters, far beyond any pack, and a list that long is acted on in a fraction of a second.
+constexpr std::uintmax_t MaxUnpackedListBytes = 64 * 1024;
+
+/// Told without opening the list, which could be anything that the player put in its place.
+std::optional<std::string> FindMisfit(const std::string& path, const fs::file_status& status) {
+    if (!fs::is_regular_file(status)) return "it is not a regular file";
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return error.message();
+    if (size > MaxUnpackedListBytes) return CompositeFormat("at {0} bytes it is too large to be the game's", size);
+    return std::nullopt;
+}
+
+/// None when there is no list that the game could have written, which then removes nothing.
+std::optional<std::vector<std::string>> UnpackedNames() {
+    const std::string path = UnpackedListPath();
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!fs::exists(status)) return std::nullopt;
+    if (const std::optional<std::string> misfit = FindMisfit(path, status)) {
+        PelmorLog::Warn(LogChannel, "{0} is ignored, and nothing that it lists is removed: {1}", path, *misfit);
+        return std::nullopt;
+    }
     std::string text;
-    if (PelmorFileSystem::FileExists(UnpackedListPath())) PelmorFileSystem::ReadFile(UnpackedListPath(), text);
+    PelmorFileSystem::ReadFile(path, text);
     const JSONValue list = ReadJSONOrNull(text);
     std::vector<std::string> names;
     for (const JSONValue& name : list.As<JSONList>() ? *list.As<JSONList>() : JSONList()) {
@@ -56,16 +80,16 @@ std::vector<std::string> UnpackedNames() {
     return names;
 }
 
-/// Each file goes with the folders on its way that held nothing else.
+/// Each file goes with the folders on its way that held nothing else. No link is followed, nor removed.
 void RemoveUnpackedFiles() {
-    for (const std::string& name : UnpackedNames()) {
+    const std::optional<std::vector<std::string>> names = UnpackedNames();
+    if (!names) return;
+    for (const std::string& name : *names) {
         const std::optional<fs::path> path = InsideCache(name);
         if (!path) continue;
-        PelmorFileSystem::DeleteFile(Combine(GetCacheDirectory(), path->native()));
-        std::error_code notEmpty;
-        for (fs::path folder = path->parent_path(); !folder.empty() && !notEmpty; folder = folder.parent_path()) {
-            fs::remove(fs::path(GetCacheDirectory()) / folder, notEmpty);
-        }
+        const std::optional<std::string> reason = WithinFolder::RemoveFile(GetCacheDirectory(), *path);
+        PelmorLog::WarnIf(reason.has_value(), LogChannel, "{0} is left where it is: {1}",
+                          Combine(GetCacheDirectory(), path->native()), reason.value_or(""));
     }
     PelmorFileSystem::DeleteFile(UnpackedListPath());
 }

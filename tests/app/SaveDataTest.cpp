@@ -103,8 +103,8 @@ TEST_F(SaveDataTest, NothingIsSavedOverADamagedFileUntilItCanBeMoved) {
     {
         const OrdinaryUser player(Folder.Path());
         if (!player.Holds()) GTEST_SKIP() << "Nothing is refused to this user";
-        std::filesystem::permissions(DataPath("Data"), std::filesystem::perms::owner_read |
-                                                           std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(DataPath("Data"),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_FALSE(RecordManager::Load());
         EXPECT_FALSE(RecordManager::Save());
         std::filesystem::permissions(DataPath("Data"), std::filesystem::perms::owner_all);
@@ -124,8 +124,8 @@ TEST_F(SaveDataTest, ASaveIsDoneOnceItIsInPlaceThoughItsFolderCannotBeFlushed) {
         const OrdinaryUser player(Folder.Path());
         if (!player.Holds()) GTEST_SKIP() << "Nothing is refused to this user";
         // Written and searched, but not read: the folder cannot be opened to be flushed.
-        std::filesystem::permissions(DataPath("Data"), std::filesystem::perms::owner_write |
-                                                           std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(DataPath("Data"),
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
         EXPECT_TRUE(RecordManager::Save());
         std::filesystem::permissions(DataPath("Data"), std::filesystem::perms::owner_all);
     }

@@ -114,8 +114,8 @@ void FlushFolder(const std::string& path) {
     const bool isUnsupported = descriptor >= 0 && (error == EINVAL || error == ENOTSUP || error == ENOSYS);
     if (result == 0 || isUnsupported) return;
     PelmorLog::Warn(PelmorFileSystem::LogChannel,
-                    "'{0}' is written, but its folder '{1}' could not be {2} ({3}): until the system writes the folder "
-                    "to the disk, a power cut could bring back the old file",
+                    "'{0}' is written, but its folder '{1}' could not be {2} ({3}): a power cut before the system "
+                    "writes the folder to the disk could still undo the write",
                     path, folder.string(), descriptor < 0 ? "opened" : "flushed",
                     std::generic_category().message(error));
 }

@@ -11,7 +11,6 @@
 #include "app/save/PlayerManager.h"
 #include "app/save/PreferenceManager.h"
 #include "app/save/RecordManager.h"
-#include "app/save/SaveFile.h"
 #include "engine/device/Device.h"
 #include "engine/records/RecordJson.h"
 #include "engine/render/Camera.h"
@@ -38,7 +37,6 @@ std::string ManifestFault(std::string_view fault) { return fmt::format("resource
 
 /// Answers whether this is a first start, for which a player has been made.
 bool LoadSaveData() {
-    SaveFile::RemoveAbandonedWrites();
     PreferenceManager::Initialize();
     PreferenceManager::Load();
     RecordManager::Initialize();

@@ -8,6 +8,7 @@
 #include "app/save/RecordManager.h"
 #include "app/save/SaveFile.h"
 #include "support/EngineTest.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ TEST_F(SaveDataTest, WhatCannotBeASaveIsSetAsideUnread) {
     const std::string best = R"({"LevelRecords":[{"levelId":1,"playerId":1,"maxCargo":9}]})";
     const auto padded = [&](std::uintmax_t size) { return best + std::string(size - best.size(), ' '); };
     const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { std::filesystem::create_directories(path + "/photos"); }, "it is not a regular file"},
         {[&] { mkfifo(path.c_str(), 0600); }, "it is not a regular file"},
         {[&] { std::filesystem::create_symlink("/dev/null", path); }, "it is not a regular file"},
         {[&] { WriteTestFile(path, padded(SaveFile::MaxBytes + 1)); }, "too large to be a save"},
@@ -78,8 +80,16 @@ TEST_F(SaveDataTest, WhatCannotBeASaveIsSetAsideUnread) {
         EXPECT_TRUE(Logged(std::string(reason) + "), and is kept as " + path + ".damaged")) << reason;
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_TRUE(RecordManager::Save());
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << reason;
         std::filesystem::remove(path);
     }
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged/photos"));
+
+    // One that comes while the game runs is moved at the next save, beside those moved before.
+    std::filesystem::create_directory(path);
+    EXPECT_TRUE(RecordManager::Save());
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged5"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
 
     WriteTestFile(path, padded(SaveFile::MaxBytes));
     Start();
@@ -90,15 +100,43 @@ TEST_F(SaveDataTest, WhatCannotBeASaveIsSetAsideUnread) {
 TEST_F(SaveDataTest, NothingIsSavedOverADamagedFileUntilItCanBeMoved) {
     const std::string path = DataPath("Data/record.data");
     WriteTestFile(path, "{");
-    std::filesystem::create_directory(path + ".damaged");
-    EXPECT_FALSE(RecordManager::Load());
-    EXPECT_FALSE(RecordManager::Save());
-    EXPECT_TRUE(Logged("cannot be moved"));
+    {
+        const OrdinaryUser player(Folder.Path());
+        if (!player.Holds()) GTEST_SKIP() << "Nothing is refused to this user";
+        std::filesystem::permissions(DataPath("Data"),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_FALSE(RecordManager::Load());
+        EXPECT_FALSE(RecordManager::Save());
+        std::filesystem::permissions(DataPath("Data"), std::filesystem::perms::owner_all);
+    }
+    EXPECT_TRUE(Logged("cannot be moved (Permission denied)"));
+    EXPECT_EQ(Hardware.Log.Count("[PelmorFileSystem]"), 0) << "no write was tried";
     EXPECT_EQ(ReadTestFile(path), "{");
 
-    std::filesystem::remove(path + ".damaged");
     EXPECT_TRUE(RecordManager::Save());
     EXPECT_EQ(ReadTestFile(path + ".damaged"), "{");
+}
+
+TEST_F(SaveDataTest, ASaveIsDoneOnceItIsInPlaceThoughItsFolderCannotBeFlushed) {
+    RecordManager::UpdateRecords(1, 1, 4, 0, 0);
+    std::filesystem::create_directories(DataPath("Data"));
+    {
+        const OrdinaryUser player(Folder.Path());
+        if (!player.Holds()) GTEST_SKIP() << "Nothing is refused to this user";
+        // Written and searched, but not read: the folder cannot be opened to be flushed.
+        std::filesystem::permissions(DataPath("Data"),
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+        EXPECT_TRUE(RecordManager::Save());
+        std::filesystem::permissions(DataPath("Data"), std::filesystem::perms::owner_all);
+    }
+    EXPECT_EQ(Hardware.Log.Errors(), std::vector<std::string>());
+    EXPECT_EQ(Hardware.Log.Count("-WARN-"), 1);
+    EXPECT_TRUE(Logged("[PelmorFileSystem]-WARN-'" + DataPath("Data/record.data") + "' is written, but its folder '" +
+                       DataPath("Data") + "' could not be opened (Permission denied)"));
+
+    Start();
+    EXPECT_TRUE(RecordManager::Load());
+    EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 4);
 }
 
 TEST_F(SaveDataTest, AHandEditedFileMayLackFieldsAndHoldExtremes) {

@@ -43,13 +43,13 @@ TEST_F(ShellTest, OnlyTheFirstStartWritesThePlayerAndThePreferences) {
     EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
-TEST_F(ShellTest, AStartClearsWhatKilledSavesLeftInTheSaveFolderOnly) {
+TEST_F(ShellTest, AStartClearsOnlyWhatKilledSavesOfTheGameLeft) {
     // No process has so high a number, and the first always runs.
-    const std::pair<const char*, bool> files[] = {{"Data/record.data.2000000000.tmp", false},
-                                                  {"Data/Game.game.2000000000.tmp", false},
-                                                  {"Data/Player.data.1.tmp", true},
-                                                  {"Data/prefs.data.2000000000", true},
-                                                  {"notes.2000000000.tmp", true}};
+    const std::pair<const char*, bool> files[] = {
+        {"Data/record.data.2000000000.tmp", false}, {"Data/prefs.data.2000000000.tmp", false},
+        {"Data/Player.data.1.tmp", true},           {"Data/prefs.data.2000000000", true},
+        {"Data/Game.game.2000000000.tmp", true},    {"Data/budget.2023.tmp", true},
+        {"Data/holiday-photos.3999999.tmp", true},  {"notes.2000000000.tmp", true}};
     for (const auto& [name, stays] : files) WriteTestFile(DataPath(name), "half");
     Boot();
     for (const auto& [name, stays] : files) EXPECT_EQ(std::filesystem::exists(DataPath(name)), stays) << name;

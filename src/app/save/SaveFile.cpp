@@ -16,19 +16,35 @@ namespace {
 
 constexpr std::string_view LogChannel = "SaveData";
 
+/// A name that anything at all has, a folder or a dangling link included, is taken: the move would fail or replace it.
 std::string FreeNameBeside(const std::string& path) {
+    const auto isTaken = [](const std::string& name) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(name, error));
+    };
     std::string name = path + ".damaged";
-    for (int number = 2; PelmorFileSystem::FileExists(name); ++number) name = fmt::format("{}.damaged{}", path, number);
+    for (int number = 2; isTaken(name); ++number) name = fmt::format("{}.damaged{}", path, number);
     return name;
+}
+
+/// Anything, a folder included, and not only a file: whatever is there stands in the way of a save.
+bool IsAnythingAt(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::status(path, error));
+}
+
+std::optional<std::string> FindOtherKind(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || fs::is_regular_file(status)) return std::nullopt;
+    return "it is not a regular file";
 }
 
 /// Told without opening the file, whose reading could wait for a writer at the other end of a pipe, never end on a
 /// device, or take a great deal of memory.
 std::optional<std::string> FindMisfit(const std::string& path) {
+    if (std::optional<std::string> otherKind = FindOtherKind(path)) return otherKind;
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error) return std::nullopt;
-    if (!fs::is_regular_file(status)) return "it is not a regular file";
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > SaveFile::MaxBytes) return fmt::format("at {} bytes it is too large to be a save", size);
     return std::nullopt;
@@ -36,14 +52,10 @@ std::optional<std::string> FindMisfit(const std::string& path) {
 
 }  // namespace
 
-void SaveFile::RemoveAbandonedWrites() {
-    WholeFile::RemoveAbandonedTemporaries(
-        PelmorPathUtilities::Combine(Device::Current().Facts.PersistentDataFolder, Folder));
-}
-
 bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
     _Fault.reset();
-    if (!PelmorFileSystem::FileExists(Path())) return false;
+    WholeFile::RemoveAbandonedTemporaries(Path());
+    if (!IsAnythingAt(Path())) return false;
     _Fault = FindMisfit(Path());
     if (_Fault) {
         SetAside();
@@ -67,6 +79,7 @@ bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
 }
 
 bool SaveFile::Write(std::string_view text) {
+    if (!_Fault) _Fault = FindOtherKind(Path());
     if (_Fault) SetAside();
     const bool isSaved = !_Fault && PelmorFileSystem::WriteFile(Path(), text) == PelmorFileSystem::Status::Ok;
     PelmorLog::ErrorIf(!isSaved, LogChannel, "{0} could not be saved", Path());

@@ -12,19 +12,16 @@
 /// to a name of its own before anything is written in its place.
 class SaveFile {
 public:
-    /// The folder of the save files, in the persistent data folder.
-    static constexpr std::string_view Folder = "Data";
     /// A real save holds a few short records for each level and player, and stays far below this.
     static constexpr std::uintmax_t MaxBytes = 1 << 20;
 
-    /// Once a run, before the first read: a write that was cut short by a kill leaves a file beside its target.
-    static void RemoveAbandonedWrites();
-
     explicit SaveFile(std::string_view name) : _Name(name) {}
 
-    /// `parse` throws RecordError for text that it cannot use. A file that is no regular file, or is too large to be a
-    /// save, is never opened.
+    /// `parse` throws RecordError for text that it cannot use. What is no regular file, such as a folder or a pipe, or
+    /// is too large to be a save, is never opened. What writes of this file that were killed left beside it goes first:
+    /// the next write to it may be a long way off.
     bool Read(const std::function<void(const std::string&)>& parse);
+    /// Also moves aside what is no regular file, should one have come since the read.
     bool Write(std::string_view text);
 
 private:

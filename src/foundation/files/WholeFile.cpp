@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -12,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/files/PelmorFileSystem.h"
+#include "foundation/log/PelmorLog.h"
 #include "foundation/text/NumberText.h"
 
 namespace fs = std::filesystem;
@@ -86,30 +87,37 @@ std::string TemporaryName(const std::string& name, pid_t writer) { return fmt::f
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
 
 /// A writer that is killed leaves its temporary file behind, whose name tells which file and which writer it was.
-void RemoveAbandoned(const fs::path& folder, const std::optional<std::string>& target) {
+void RemoveAbandoned(const fs::path& target) {
+    const std::string targetName = target.filename();
     std::error_code ignored;
-    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+    for (fs::directory_iterator entry(FolderOf(target), ignored), end; entry != end; entry.increment(ignored)) {
         const fs::path name = entry->path().filename();
         const std::string written = name.stem().stem();
         const std::string suffix = name.stem().extension();
         const pid_t writer = suffix.empty() ? 0 : ParseNumber<pid_t>(suffix.substr(1)).value_or(0);
-        if (writer <= 0 || name != TemporaryName(written, writer) || (target && written != *target)) continue;
+        if (writer <= 0 || written != targetName || name != TemporaryName(written, writer)) continue;
         if (kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
     }
 }
 
-/// A rename is kept in the folder, which is written to the disk in its own time.
-void FlushFolder(const fs::path& folder) {
+/// A rename is kept in the folder, which is written to the disk in its own time. By then the new file is in place, so a
+/// failure here is no failure of the write.
+void FlushFolder(const std::string& path) {
+    const fs::path folder = FolderOf(path);
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) Fail("open the folder of", folder);
-    int result = 0;
-    while ((result = fsync(descriptor)) != 0 && errno == EINTR) {
+    int result = descriptor < 0 ? -1 : 0;
+    while (descriptor >= 0 && (result = fsync(descriptor)) != 0 && errno == EINTR) {
     }
     const int error = errno;
-    close(descriptor);
+    if (descriptor >= 0) close(descriptor);
     // Some file systems cannot flush a folder, and keep it safe in their own way.
-    const bool isUnsupported = error == EINVAL || error == ENOTSUP || error == ENOSYS;
-    if (result != 0 && !isUnsupported) Fail("flush the folder of", folder, error);
+    const bool isUnsupported = descriptor >= 0 && (error == EINVAL || error == ENOTSUP || error == ENOSYS);
+    if (result == 0 || isUnsupported) return;
+    PelmorLog::Warn(PelmorFileSystem::LogChannel,
+                    "'{0}' is written, but its folder '{1}' could not be {2} ({3}): a power cut before the system "
+                    "writes the folder to the disk could still undo the write",
+                    path, folder.string(), descriptor < 0 ? "opened" : "flushed",
+                    std::generic_category().message(error));
 }
 
 }  // namespace
@@ -130,8 +138,7 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
         Fail("replace", path);
     }
 
-    const fs::path folder = FolderOf(path);
-    RemoveAbandoned(folder, fs::path(path).filename().string());
+    RemoveAbandoned(path);
     // Written beside the target and renamed over it, so that a power cut leaves the old file or the new, never half.
     const std::string temporary = TemporaryName(path, getpid());
     try {
@@ -144,10 +151,10 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
         unlink(temporary.c_str());
         throw;
     }
-    FlushFolder(folder);
+    FlushFolder(path);
 }
 
-void RemoveAbandonedTemporaries(const std::string& folder) { RemoveAbandoned(folder, std::nullopt); }
+void RemoveAbandonedTemporaries(const std::string& path) { RemoveAbandoned(path); }
 
 void Reserve(const std::string& path, std::int64_t size) {
     OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Resize(size);

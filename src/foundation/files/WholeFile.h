@@ -15,10 +15,12 @@ enum class Permissions {
     Normal,        ///< Those of a new file, over any old one.
 };
 /// Leaves the old file or the new, whenever it fails or is cut short, and once it returns a power cut cannot bring the
-/// old one back. The folder must exist.
+/// old one back. The folder must exist. Once the new file is in place the call succeeds: a folder that cannot then be
+/// flushed to the disk is only a warning.
 void Replace(const std::string& path, std::string_view bytes, Permissions permissions = Permissions::OfTheOldFile);
-/// What writers that were killed left in the folder; those of writers that still run are not touched.
-void RemoveAbandonedTemporaries(const std::string& folder);
+/// What writers of that file that were killed left beside it; those of writers that still run, and every other file in
+/// the folder, are not touched.
+void RemoveAbandonedTemporaries(const std::string& path);
 /// Makes the file anew with that length, provided that the disk has room for it.
 void Reserve(const std::string& path, std::int64_t size);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <fmt/core.h>
@@ -172,6 +173,10 @@ void MainController::OnManifestLoaded(const Asset<Resource>& loaded) {
         _Manifest = RecordJson::Read<TLManifest>(text->Text);
     } catch (const RecordError& error) {
         return FailBoot(ManifestFault(error.what()));
+    }
+    const auto& levels = _Manifest.Infinite.Manifest.Levels;
+    if (std::ranges::find(levels, GameSimMode::NoLevel, &LevelManager::LevelInfo::UID) != levels.end()) {
+        return FailBoot(ManifestFault(fmt::format("a level's UID, {}, stands for no level", GameSimMode::NoLevel)));
     }
     _GlobalData->LevelMgr->ParseManifest(_Manifest.Infinite.Manifest);
     BootStageComplete();

@@ -78,6 +78,9 @@ TEST(RecordJson, ErrorsNameThePlace) {
         }
     }
     EXPECT_NO_THROW(RecordJson::Read<Harbour>(R"({"Other": )" + std::string(99, '[') + std::string(99, ']') + "}"));
+    std::string siblings = R"({"Other": [)";
+    for (int i = 0; i < 200; ++i) siblings += "[{}, [[]]], ";
+    EXPECT_NO_THROW(RecordJson::Read<Harbour>(siblings + "{}]}")) << "the depth falls again at each end";
 }
 
 }  // namespace

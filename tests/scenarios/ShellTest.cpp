@@ -90,18 +90,25 @@ TEST_F(ShellTest, ARemoteLevelThatCannotBePlayedGivesWayToTheDefault) {
     DeliverCargo();
 }
 
-TEST_F(ShellTest, MinusOneIsNeverTheFirstLevel) {
-    const std::string manifest = "resources/Config/manifest.json";
-    EditContent(manifest, R"("UID": 2,)", R"("UID": -1,)");
+TEST_F(ShellTest, MinusOneIsNeverALevel) {
     Configure({{"Game_LID", "-1"}});
     Boot();
     EXPECT_EQ(State().Level, 1);
 
-    EditContent(manifest, R"("DefaultLevel": 1,)", R"("DefaultLevel": -1,)");
-    Launch();
-    EXPECT_THROW(RunSeconds(2), DriveError);
-    EXPECT_EQ(Game->Quit(), 1);
-    EXPECT_TRUE(Logged("Tideline cannot run: " + manifest + ": the DefaultLevel, -1, stands for no level"));
+    const std::string manifest = "resources/Config/manifest.json";
+    const std::tuple<const char*, const char*, const char*> faults[] = {
+        {R"("UID": 2,)", R"("UID": -1,)", "a level's UID, -1, stands for no level"},
+        {R"("DefaultLevel": 1,)", R"("DefaultLevel": -1,)", "the DefaultLevel, -1, stands for no level"}};
+    for (const auto& [from, to, complaint] : faults) {
+        EditContent(manifest, from, to);
+        Launch();
+        EXPECT_THROW(RunSeconds(2), DriveError);
+        EXPECT_EQ(Game->Quit(), 1);
+        EXPECT_TRUE(Logged("Tideline cannot run: " + manifest + ": " + complaint)) << complaint;
+
+        RemoveContent(manifest);
+        UseShippedContent();
+    }
 }
 
 TEST_F(ShellTest, WithoutWhatItNeedsTheProgramNamesTheFileAndEnds) {

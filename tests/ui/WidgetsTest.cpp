@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "app/GlobalData.h"
@@ -223,11 +225,15 @@ TEST(UIUtils, FormatsAmountsAndTimes) {
                                                          {FormatSeconds(3e9), "50000000:00"},
                                                          {FormatSeconds(-5.5), "0:-05"},
                                                          {FormatSeconds(-65), "-1:-05"},
+                                                         {FormatSeconds(std::nan("")), "0:00"},
+                                                         {FormatSeconds(-INFINITY), "0:00"},
                                                          {FormatSecondsToDays(90061), "01:01:01:01"},
                                                          {FormatSecondsToDays(86399.9), "00:23:59:59"},
                                                          {FormatSecondsToDays(86400), "01:00:00:00"},
                                                          {FormatSecondsToDays(3e9), "34722:05:20:00"},
                                                          {FormatSecondsToDays(-90061), "-01:-01:-01:-01"},
+                                                         {FormatSecondsToDays(INFINITY), "00:00:00:00"},
+                                                         {FormatSecondsToDays(std::nan("")), "00:00:00:00"},
                                                          {FormatPercent(0.125f, 1), "13"},
                                                          {FormatPercent(3, 2), "200"},
                                                          {FormatPercent(-1, 1), "0"}};

@@ -26,34 +26,37 @@ std::optional<std::string> PlaceOf(const Json& root, const Json& wanted) {
     return std::nullopt;
 }
 
-/// The library's reader of documents, refusing those nested so deeply that their reading would overflow the stack. Its
-/// filtering reader could count the depth too, but looks through an object's whole parent at every object's end.
-class DepthLimitedReader : public nlohmann::detail::json_sax_dom_parser<Json> {
-public:
-    explicit DepthLimitedReader(Json& root) : json_sax_dom_parser(root) {}
+/// Drops the library's "[json.exception.parse_error.101] ".
+std::string_view WithoutTag(std::string_view message) { return message.substr(message.find("] ") + 2); }
 
-    bool start_object(size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
-    bool start_array(size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
-    bool end_object() {
-        --_Depth;
-        return json_sax_dom_parser::end_object();
-    }
-    bool end_array() {
-        --_Depth;
-        return json_sax_dom_parser::end_array();
+/// A reading that builds nothing and stops past MaxDepth, made before the document is built. The library's filtering
+/// reader could count the depth too, but looks through an object's whole parent at every object's end.
+class DepthCounter : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool start_object(size_t) override { return ++_Depth <= MaxDepth; }
+    bool start_array(size_t) override { return ++_Depth <= MaxDepth; }
+    bool end_object() override { return Leave(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(size_t, const std::string&, const Json::exception& error) override {
+        throw RecordError(std::string(WithoutTag(error.what())));
     }
 
 private:
-    bool Enter() {
-        if (++_Depth > MaxDepth) throw RecordError(fmt::format("nested more than {} levels deep", MaxDepth));
+    bool Leave() {
+        --_Depth;
         return true;
     }
 
     int _Depth = 0;
 };
-
-/// Drops the library's "[json.exception.parse_error.101] ".
-std::string_view WithoutTag(std::string_view message) { return message.substr(message.find("] ") + 2); }
 
 }  // namespace
 
@@ -63,10 +66,11 @@ struct RecordNode::Document {
 
 RecordNode RecordNode::Parse(std::string_view text) {
     try {
-        Json parsed;
-        DepthLimitedReader reader(parsed);
-        Json::sax_parse(text, &reader);
-        auto document = std::make_shared<Document>(Document{std::move(parsed)});
+        DepthCounter counter;
+        if (!Json::sax_parse(text, &counter)) {
+            throw RecordError(fmt::format("nested more than {} levels deep", MaxDepth));
+        }
+        auto document = std::make_shared<Document>(Document{Json::parse(text)});
         const Json* root = &document->Root;
         return {std::move(document), root, nullptr};
     } catch (const Json::exception& error) {

@@ -16,6 +16,9 @@ std::string WholeNumber(double whole) { return fmt::format("{:.0f}", whole + 0.0
 /// At least two digits, with the sign before them: "-05".
 std::string TwoDigits(double whole) { return fmt::format("{}{:02.0f}", whole < 0 ? "-" : "", std::abs(whole)); }
 
+/// The whole seconds of a time, and none for a time that is no number or endless, which has no digits to show.
+double WholeSeconds(double seconds) { return std::isfinite(seconds) ? std::trunc(seconds) : 0; }
+
 }  // namespace
 
 std::string FormatValueCapped(int amount, int max) {
@@ -29,7 +32,7 @@ std::string FormatAmountWithRequrement(int amount, int required, int max) {
 }
 
 std::string FormatSeconds(double seconds) {
-    const double whole = std::trunc(seconds);
+    const double whole = WholeSeconds(seconds);
     return fmt::format("{}:{}", WholeNumber(std::trunc(whole / SecondsInMinute)),
                        TwoDigits(std::fmod(whole, SecondsInMinute)));
 }
@@ -37,7 +40,7 @@ std::string FormatSeconds(double seconds) {
 // In whole seconds rather than through the single-precision factors: SecToDays is a shade too small, and would make
 // 24 hours of exactly one day.
 std::string FormatSecondsToDays(double seconds) {
-    const double whole = std::trunc(seconds);
+    const double whole = WholeSeconds(seconds);
     return fmt::format("{}:{}:{}:{}", TwoDigits(std::trunc(whole / SecondsInDay)),
                        TwoDigits(std::trunc(std::fmod(whole, SecondsInDay) / SecondsInHour)),
                        TwoDigits(std::trunc(std::fmod(whole, SecondsInHour) / SecondsInMinute)),

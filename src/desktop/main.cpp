@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/Application.h"
+#include "desktop/Browser.h"
 #include "desktop/Folders.h"
 #include "desktop/Options.h"
 #include "desktop/device/CurlWebClient.h"
@@ -29,7 +30,7 @@ constexpr int HurriedFrames = 60;
 HostOptions HostFor(const Options& options) {
     return {.ConfigSource = options.Config.value_or(""),
             .Locale = UserLocale(),
-            .OpenBrowser = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; },
+            .OpenBrowser = OpenBrowser,
             .AdMobHasOwnThread = true};
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "desktop/Browser.h"
 #include "desktop/Options.h"
 #include "desktop/device/CurlWebClient.h"
 #include "desktop/device/DeviceIdentifier.h"
@@ -21,6 +22,66 @@ namespace {
 using namespace std::chrono_literals;
 using Answer = LoopbackServer::Answer;
 using Arguments = std::vector<const char*>;
+
+/// Sets PATH for as long as it lives.
+class SearchPath {
+public:
+    explicit SearchPath(const std::string& path) : _Old(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~SearchPath() { setenv("PATH", _Old.c_str(), 1); }
+    SearchPath(const SearchPath&) = delete;
+    SearchPath& operator=(const SearchPath&) = delete;
+
+private:
+    std::string _Old;
+};
+
+void WriteProgram(const std::string& path, std::string_view script, std::filesystem::perms permissions) {
+    WriteTestFile(path, script);
+    std::filesystem::permissions(path, permissions);
+}
+
+TEST(IsOnPath, FindsOnlyAnExecutableFileByName) {
+    const TemporaryFolder folder;
+    const std::string bin = folder.Path() + "/bin", elsewhere = folder.Path() + "/elsewhere";
+    using std::filesystem::perms;
+    WriteProgram(bin + "/opener", "#!/bin/sh\n", perms::owner_all | perms::group_read | perms::others_read);
+    WriteProgram(bin + "/readable", "#!/bin/sh\n", perms::owner_read | perms::owner_write);
+    std::filesystem::create_directories(bin + "/folder");
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_symlink(bin + "/opener", elsewhere + "/linked");
+    std::filesystem::create_symlink(bin + "/missing", elsewhere + "/dangling");
+
+    const std::string both = fmt::format("{}/none:{}::{}", folder.Path(), elsewhere, bin);
+    const std::tuple<const char*, std::string, bool> cases[] = {{"opener", bin, true},
+                                                                {"opener", both, true},
+                                                                {"linked", elsewhere, true},
+                                                                {"readable", bin, false},
+                                                                {"folder", bin, false},
+                                                                {"dangling", elsewhere, false},
+                                                                {"missing", both, false},
+                                                                {"opener", elsewhere, false},
+                                                                {"opener", "", false},
+                                                                {"bin/opener", folder.Path(), false},
+                                                                {"", bin, false}};
+    for (const auto& [program, path, expected] : cases)
+        EXPECT_EQ(IsOnPath(program, path), expected) << program << " on " << path;
+}
+
+TEST(OpenBrowser, HandsTheAddressToTheOpenerAndSaysWhenThereIsNone) {
+    const TemporaryFolder folder;
+    const std::string address = "https://pelmor.example/privacy", opened = folder.Path() + "/opened";
+    {
+        const SearchPath path(folder.Path());
+        EXPECT_FALSE(OpenBrowser(address));
+    }
+    WriteProgram(folder.Path() + "/xdg-open", fmt::format("#!/bin/sh\nprintf '%s' \"$1\" > {}\n", opened),
+                 std::filesystem::perms::owner_all);
+    const SearchPath path(folder.Path() + ":/bin:/usr/bin");
+    EXPECT_TRUE(OpenBrowser(address));
+    EXPECT_TRUE(Eventually([&] { return ReadTestFile(opened) == address; })) << ReadTestFile(opened);
+}
 
 TEST(Options, DescribeTheDevice) {
     const Options options =

@@ -35,6 +35,9 @@ std::vector<Footprint> FootprintsBelow(const GameObject& harbour) {
 }
 
 void AddModel(std::string name, Mesh mesh, bool castsShadows, GameObject& parent) {
+    // Built a corner at a time, the mesh may have room for nearly as much again, kept for as long as the harbour.
+    mesh.Vertices.shrink_to_fit();
+    mesh.Indices.shrink_to_fit();
     MeshRenderer& renderer = GameObject::Create(std::move(name), &parent).AddComponent<MeshRenderer>();
     renderer.Model = std::make_shared<Mesh>(std::move(mesh));
     renderer.CastShadows = castsShadows;

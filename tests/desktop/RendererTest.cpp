@@ -172,6 +172,8 @@ TEST_F(RendererTest, MoreOfTheSameTakesNoMoreDrawCalls) {
         RunFrames(10);
     };
     addBoat(1);
+    // The first picture also builds the backdrop.
+    Display.Draw();
     const int forOne = Display.Draw();
     for (int i = 2; i <= 60; ++i) addBoat(static_cast<float>(i));
     EXPECT_EQ(Display.Draw(), forOne);

@@ -4,11 +4,6 @@ namespace {
 
 constexpr int TileSize = 16;
 
-constexpr std::string_view SunnySource = R"(
-    uniform sampler2D uBackdropSunny;
-    void main() { oColor = texture(uBackdropSunny, vPlace); }
-)";
-
 constexpr std::string_view ShadowedSource = R"(
     uniform sampler2D uBackdropSunny, uBackdropShaded, uBackdropDepth;
     uniform sampler2DShadow uMovingShadows;
@@ -22,20 +17,23 @@ constexpr std::string_view ShadowedSource = R"(
 
 }  // namespace
 
-Backdrop::Backdrop(PixelSize size, PixelSize layerSize)
+Backdrop::Backdrop(PixelSize size, PixelSize layerSize, const Gl::Program& copying)
     : _Sunny(size),
       _Shaded(size),
       _Depths(layerSize),
       _TileCount((size + TileSize - 1) / TileSize),
-      _SunnyQuads(SunnySource),
-      _ShadowedQuads(ShadowedSource) {
+      _ShadowedProgram(ScreenQuads::Program(ShadowedSource)),
+      _SunnyQuads(copying, Gl::Unit::BackdropSunny),
+      _ShadowedQuads(_ShadowedProgram),
+      _Layer(copying, Gl::Unit::Layer) {
     _Sunny.AddColor(Gl::Unit::BackdropSunny);
     _Shaded.AddColor(Gl::Unit::BackdropShaded);
     _Depths.AddDepth(Gl::Unit::BackdropDepth);
+    _Layer.Add({{0, 0}, {1, 1}});
 }
 
 void Backdrop::KeepSunny(const Gl::Target& layer) {
-    layer.CopyTo(_Sunny, GL_COLOR_BUFFER_BIT);
+    TakeLayer(_Sunny);
     layer.CopyTo(_Depths, GL_DEPTH_BUFFER_BIT);
 
     // A row of tiles at a time, since a copy of the whole picture would set the program's peak of memory.
@@ -81,4 +79,10 @@ void Backdrop::DrawTiles(Tile kind, ScreenQuads& quads) {
         }
     }
     quads.Draw();
+}
+
+void Backdrop::TakeLayer(const Gl::Target& picture) const {
+    // Drawn as the layer is drawn on the screen: a scaled blit would have the driver build programs of its own.
+    picture.Clear(GL_COLOR_BUFFER_BIT);
+    _Layer.Draw();
 }

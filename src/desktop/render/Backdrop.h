@@ -9,11 +9,12 @@
 /// frame. It is kept twice, in the sun and in shade, so that what moves can still cast its shadow on it.
 class Backdrop {
 public:
-    Backdrop(PixelSize size, PixelSize layerSize);
+    /// Copies with the program, which must outlive it.
+    Backdrop(PixelSize size, PixelSize layerSize, const Gl::Program& copying);
 
     /// Each takes the picture that was drawn into the layer, over a clear background.
     void KeepSunny(const Gl::Target& layer);
-    void KeepShaded(const Gl::Target& layer) const { layer.CopyTo(_Shaded, GL_COLOR_BUFFER_BIT); }
+    void KeepShaded() const { TakeLayer(_Shaded); }
 
     /// Makes the static meshes hide what is drawn behind them in the layer.
     void RestoreDepths(const Gl::Target& layer) const { _Depths.CopyTo(layer, GL_DEPTH_BUFFER_BIT); }
@@ -26,9 +27,11 @@ private:
 
     Tile& TileAt(int column, int row) { return _Tiles[static_cast<size_t>(row) * _TileCount.x + column]; }
     void DrawTiles(Tile kind, ScreenQuads& quads);
+    void TakeLayer(const Gl::Target& picture) const;
 
     Gl::Target _Sunny, _Shaded, _Depths;
     PixelSize _TileCount;
     std::vector<Tile> _Tiles;
-    ScreenQuads _SunnyQuads, _ShadowedQuads;
+    Gl::Program _ShadowedProgram;
+    ScreenQuads _SunnyQuads, _ShadowedQuads, _Layer;
 };

@@ -21,7 +21,6 @@ void MeshPass::Prepare(const View& view, const Gl::Target& layer) {
     if (hasViewChanged) Refit(view, layer.Size());
     Collect();
 
-    const Gl::Enabled culling(GL_CULL_FACE);
     if (hasViewChanged || _Static != _KeptStatic) RedrawStatic(layer);
     if (_Shadows) _Shadows->Moving.Draw(_MovingCasters, _Shadows->Program);
 }
@@ -48,7 +47,7 @@ void MeshPass::DrawStatic() {
 void MeshPass::Refit(const View& view, PixelSize layerSize) {
     const bool isResized = view.Size != _View.Size;
     const bool needsPrograms = !_PlainSurface || view.HasShadows != _View.HasShadows;
-    if (isResized) _Backdrop.emplace(view.Size, layerSize);
+    if (isResized) _Backdrop.emplace(view.Size, layerSize, _Copying);
     if (needsPrograms) {
         _Surfaces.Clear();
         _PlainSurface.emplace(view.HasShadows);
@@ -99,7 +98,7 @@ void MeshPass::RedrawStatic(const Gl::Target& layer) {
         _Shadows->Static.Draw(_StaticCasters, _Shadows->Program);
         _Shadows->Moving.Darken();
         DrawForBackdrop(layer);
-        _Backdrop->KeepShaded(layer);
+        _Backdrop->KeepShaded();
         _Shadows->Moving.Clear();
     }
     DrawForBackdrop(layer);
@@ -110,6 +109,7 @@ void MeshPass::DrawForBackdrop(const Gl::Target& layer) const {
     // Waiting here keeps a software renderer from holding the triangles of several passes in memory at once.
     glFinish();
     layer.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Gl::Enabled culling(GL_CULL_FACE);
     // The animated surfaces leave holes, through which they will show.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     _Animated.DrawWith(_PlainSurface->Program());

@@ -15,6 +15,9 @@
 /// its shadows into a map of their own and its picture into a backdrop, except where a shader may be animating it.
 class MeshPass {
 public:
+    /// Copies with the program, which must outlive it.
+    explicit MeshPass(const Gl::Program& copying) : _Copying(copying) {}
+
     /// Takes in this frame's meshes and brings the shadows and the backdrop up to date, with the layer as scratch
     /// space.
     void Prepare(const View& view, const Gl::Target& layer);
@@ -50,6 +53,7 @@ private:
     void RedrawStatic(const Gl::Target& layer);
     void DrawForBackdrop(const Gl::Target& layer) const;
 
+    const Gl::Program& _Copying;
     View _View;
     ResourceCache<MeshBuffers> _Meshes;
     ResourceCache<SurfaceProgram> _Surfaces;

@@ -8,14 +8,10 @@ namespace {
 /// A screen that needs more has pixels too small to show jagged edges.
 constexpr int MaxLayerSide = 4096;
 
-constexpr std::string_view LayerSource = R"(
-    uniform sampler2D uLayer;
-    void main() { oColor = texture(uLayer, vPlace); }
-)";
-
 }  // namespace
 
-Renderer::Renderer(Typeface& typeface) : _LayerOnScreen(LayerSource), _Canvases(typeface) {
+Renderer::Renderer(Typeface& typeface)
+    : _LayerOnScreen(_Copying, Gl::Unit::Layer), _Meshes(_Copying), _Canvases(typeface) {
     _LayerOnScreen.Add({{0, 0}, {1, 1}});
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);

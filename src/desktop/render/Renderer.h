@@ -26,6 +26,7 @@ private:
 
     ViewUniforms _Uniforms;
     std::optional<Gl::Target> _Layer;
+    Gl::Program _Copying = ScreenQuads::Copying();
     ScreenQuads _LayerOnScreen;
     MeshPass _Meshes;
     ParticlePass _Particles;

@@ -14,10 +14,21 @@ constexpr std::string_view VertexSource = R"(
     }
 )";
 
+constexpr std::string_view CopyingSource = R"(
+    uniform sampler2D uPicture;
+    void main() { oColor = texture(uPicture, vPlace); }
+)";
+
 }  // namespace
 
-ScreenQuads::ScreenQuads(std::string_view source)
-    : _Program({VertexSource}, {ViewUniforms::Declaration, "in vec2 vPlace; out vec4 oColor;", source}) {}
+Gl::Program ScreenQuads::Program(std::string_view source) {
+    return {{VertexSource}, {ViewUniforms::Declaration, "in vec2 vPlace; out vec4 oColor;", source}};
+}
+
+Gl::Program ScreenQuads::Copying() { return Program(CopyingSource); }
+
+ScreenQuads::ScreenQuads(const Gl::Program& program, std::optional<Gl::Unit> picture)
+    : _Program(program), _Picture(picture) {}
 
 void ScreenQuads::Add(const Rect& rect) {
     const Vector2 min = rect.Min(), max = rect.Max();
@@ -25,6 +36,10 @@ void ScreenQuads::Add(const Rect& rect) {
 }
 
 void ScreenQuads::Draw() const {
+    if (_Picture) {
+        glUseProgram(_Program);
+        glUniform1i(glGetUniformLocation(_Program, "uPicture"), static_cast<GLint>(*_Picture));
+    }
     const Gl::Enabled blending(GL_BLEND);
     _Triangles.Draw(_Program);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "desktop/render/Gl.h"
 #include "engine/math/Shapes.h"
 
@@ -7,7 +9,13 @@
 class ScreenQuads {
 public:
     /// The source sets `oColor` from `vPlace`. It may read the view's uniforms.
-    explicit ScreenQuads(std::string_view source);
+    static Gl::Program Program(std::string_view source);
+    /// One program for every plain copy of a texture, since a software renderer keeps much for each program.
+    static Gl::Program Copying();
+
+    /// Drawn with the program, which must outlive them. With a unit, the program is Copying() and they copy the
+    /// texture of that unit.
+    explicit ScreenQuads(const Gl::Program& program, std::optional<Gl::Unit> picture = std::nullopt);
 
     void Clear() { _Triangles.Clear(); }
     /// Like `vPlace`, in fractions of the screen from its bottom left.
@@ -15,6 +23,7 @@ public:
     void Draw() const;
 
 private:
-    Gl::Program _Program;
+    const Gl::Program& _Program;
+    std::optional<Gl::Unit> _Picture;
     Gl::TriangleStream<Vector2> _Triangles{2};
 };

@@ -10,6 +10,7 @@ ShadowMap::ShadowMap(Gl::Unit unit, PixelSize size) : _Target(size) {
 
 void ShadowMap::Draw(const MeshList& casters, const Gl::Program& program) const {
     Clear();
+    const Gl::Enabled culling(GL_CULL_FACE);
     // Pushed back by its slope, a face that the sun only grazes doesn't shade itself in stripes.
     const Gl::Enabled offset(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);

@@ -70,7 +70,7 @@ TEST_F(SaveDataTest, WhatCannotBeASaveIsSetAsideUnread) {
         {[&] { std::filesystem::create_directories(path + "/photos"); }, "it is not a regular file"},
         {[&] { mkfifo(path.c_str(), 0600); }, "it is not a regular file"},
         {[&] { std::filesystem::create_symlink("/dev/null", path); }, "it is not a regular file"},
-        {[&] { WriteTestFile(path, padded(SaveFile::MaxBytes + 1)); }, "too large to be a save"},
+        {[&] { WriteTestFile(path, padded(SaveFile::MaxBytes + 1)); }, "too large to be the game's"},
     };
     for (const auto& [make, reason] : cases) {
         std::filesystem::create_directories(DataPath("Data"));

@@ -33,30 +33,13 @@ bool IsAnythingAt(const std::string& path) {
     return fs::exists(fs::status(path, error));
 }
 
-std::optional<std::string> FindOtherKind(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error || fs::is_regular_file(status)) return std::nullopt;
-    return "it is not a regular file";
-}
-
-/// Told without opening the file, whose reading could wait for a writer at the other end of a pipe, never end on a
-/// device, or take a great deal of memory.
-std::optional<std::string> FindMisfit(const std::string& path) {
-    if (std::optional<std::string> otherKind = FindOtherKind(path)) return otherKind;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > SaveFile::MaxBytes) return fmt::format("at {} bytes it is too large to be a save", size);
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
     _Fault.reset();
     WholeFile::RemoveAbandonedTemporaries(Path());
     if (!IsAnythingAt(Path())) return false;
-    _Fault = FindMisfit(Path());
+    _Fault = WholeFile::FindMisfit(Path(), WholeFile::Links::Followed, MaxBytes);
     if (_Fault) {
         SetAside();
         return false;
@@ -79,7 +62,7 @@ bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
 }
 
 bool SaveFile::Write(std::string_view text) {
-    if (!_Fault) _Fault = FindOtherKind(Path());
+    if (!_Fault) _Fault = WholeFile::FindMisfit(Path(), WholeFile::Links::Followed);
     if (_Fault) SetAside();
     const bool isSaved = !_Fault && PelmorFileSystem::WriteFile(Path(), text) == PelmorFileSystem::Status::Ok;
     PelmorLog::ErrorIf(!isSaved, LogChannel, "{0} could not be saved", Path());

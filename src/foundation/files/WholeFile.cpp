@@ -86,18 +86,11 @@ std::string TemporaryName(const std::string& name, pid_t writer) { return fmt::f
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
 
-/// A writer that is killed leaves its temporary file behind, whose name tells which file and which writer it was.
-void RemoveAbandoned(const fs::path& target) {
-    const std::string targetName = target.filename();
-    std::error_code ignored;
-    for (fs::directory_iterator entry(FolderOf(target), ignored), end; entry != end; entry.increment(ignored)) {
-        const fs::path name = entry->path().filename();
-        const std::string written = name.stem().stem();
-        const std::string suffix = name.stem().extension();
-        const pid_t writer = suffix.empty() ? 0 : ParseNumber<pid_t>(suffix.substr(1)).value_or(0);
-        if (writer <= 0 || written != targetName || name != TemporaryName(written, writer)) continue;
-        if (kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
-    }
+void WarnUnflushed(const std::string& path, const fs::path& folder, std::string_view step, int error) {
+    PelmorLog::Warn(PelmorFileSystem::LogChannel,
+                    "'{0}' is written, but its folder '{1}' could not be {2} ({3}): a power cut before the system "
+                    "writes the folder to the disk could still undo the write",
+                    path, folder.string(), step, std::generic_category().message(error));
 }
 
 /// A rename is kept in the folder, which is written to the disk in its own time. By then the new file is in place, so a
@@ -105,19 +98,15 @@ void RemoveAbandoned(const fs::path& target) {
 void FlushFolder(const std::string& path) {
     const fs::path folder = FolderOf(path);
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int result = descriptor < 0 ? -1 : 0;
-    while (descriptor >= 0 && (result = fsync(descriptor)) != 0 && errno == EINTR) {
+    if (descriptor < 0) return WarnUnflushed(path, folder, "opened", errno);
+    int result = 0;
+    while ((result = fsync(descriptor)) != 0 && errno == EINTR) {
     }
     const int error = errno;
-    if (descriptor >= 0) close(descriptor);
+    close(descriptor);
     // Some file systems cannot flush a folder, and keep it safe in their own way.
-    const bool isUnsupported = descriptor >= 0 && (error == EINVAL || error == ENOTSUP || error == ENOSYS);
-    if (result == 0 || isUnsupported) return;
-    PelmorLog::Warn(PelmorFileSystem::LogChannel,
-                    "'{0}' is written, but its folder '{1}' could not be {2} ({3}): a power cut before the system "
-                    "writes the folder to the disk could still undo the write",
-                    path, folder.string(), descriptor < 0 ? "opened" : "flushed",
-                    std::generic_category().message(error));
+    const bool isUnsupported = error == EINVAL || error == ENOTSUP || error == ENOSYS;
+    if (result != 0 && !isUnsupported) WarnUnflushed(path, folder, "flushed", error);
 }
 
 }  // namespace
@@ -138,7 +127,7 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
         Fail("replace", path);
     }
 
-    RemoveAbandoned(path);
+    RemoveAbandonedTemporaries(path);
     // Written beside the target and renamed over it, so that a power cut leaves the old file or the new, never half.
     const std::string temporary = TemporaryName(path, getpid());
     try {
@@ -154,7 +143,31 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
     FlushFolder(path);
 }
 
-void RemoveAbandonedTemporaries(const std::string& path) { RemoveAbandoned(path); }
+/// A writer that is killed leaves its temporary file behind, whose name tells which file and which writer it was.
+void RemoveAbandonedTemporaries(const std::string& path) {
+    const fs::path target = path;
+    const std::string targetName = target.filename();
+    std::error_code ignored;
+    for (fs::directory_iterator entry(FolderOf(target), ignored), end; entry != end; entry.increment(ignored)) {
+        const fs::path name = entry->path().filename();
+        const std::string written = name.stem().stem();
+        const std::string suffix = name.stem().extension();
+        const pid_t writer = suffix.empty() ? 0 : ParseNumber<pid_t>(suffix.substr(1)).value_or(0);
+        if (writer <= 0 || written != targetName || name != TemporaryName(written, writer)) continue;
+        if (kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+    }
+}
+
+std::optional<std::string> FindMisfit(const std::string& path, Links links, std::optional<std::uintmax_t> maxBytes) {
+    std::error_code error;
+    const fs::file_status status = links == Links::Followed ? fs::status(path, error) : fs::symlink_status(path, error);
+    if (!fs::exists(status)) return std::nullopt;
+    if (!fs::is_regular_file(status)) return "it is not a regular file";
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && maxBytes && size > *maxBytes)
+        return fmt::format("at {} bytes it is too large to be the game's", size);
+    return std::nullopt;
+}
 
 void Reserve(const std::string& path, std::int64_t size) {
     OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Resize(size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
 /// What writers of that file that were killed left beside it; those of writers that still run, and every other file in
 /// the folder, are not touched.
 void RemoveAbandonedTemporaries(const std::string& path);
+enum class Links {
+    Followed,
+    Refused,  ///< A link is no regular file, wherever it leads.
+};
+/// Why what lies at the path cannot be a file that the game wrote: it is no regular file, or it is larger than
+/// `maxBytes`. Told without opening it, since its reading could wait for a writer at the other end of a pipe, never end
+/// on a device, or take a great deal of memory. None when nothing is there.
+std::optional<std::string> FindMisfit(const std::string& path, Links links,
+                                      std::optional<std::uintmax_t> maxBytes = std::nullopt);
 /// Makes the file anew with that length, provided that the disk has room for it.
 void Reserve(const std::string& path, std::int64_t size);
 

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorResourceHelper.h"
+#include "foundation/files/WholeFile.h"
 #include "foundation/files/WithinFolder.h"
 #include "foundation/json/JSONText.h"
 #include "foundation/log/PelmorLog.h"
@@ -50,23 +51,12 @@ std::string UnpackedListPath() { return Combine(GetCacheDirectory(), UnpackedLis
 /// of 60 characters, far beyond any pack, and a list that long is acted on in a fraction of a second.
 constexpr std::uintmax_t MaxUnpackedListBytes = 64 * 1024;
 
-/// Told without opening the list, which could be anything that the player put in its place.
-std::optional<std::string> FindMisfit(const std::string& path, const fs::file_status& status) {
-    if (!fs::is_regular_file(status)) return "it is not a regular file";
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return error.message();
-    if (size > MaxUnpackedListBytes) return CompositeFormat("at {0} bytes it is too large to be the game's", size);
-    return std::nullopt;
-}
-
 /// None when there is no list that the game could have written, which then removes nothing.
 std::optional<std::vector<std::string>> UnpackedNames() {
     const std::string path = UnpackedListPath();
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
-    if (!fs::exists(status)) return std::nullopt;
-    if (const std::optional<std::string> misfit = FindMisfit(path, status)) {
+    if (!fs::exists(fs::symlink_status(path, error))) return std::nullopt;
+    if (const auto misfit = WholeFile::FindMisfit(path, WholeFile::Links::Refused, MaxUnpackedListBytes)) {
         PelmorLog::Warn(LogChannel, "{0} is ignored, and nothing that it lists is removed: {1}", path, *misfit);
         return std::nullopt;
     }

@@ -1,0 +1,59 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/device/TemporaryFolder.h"
+#include "foundation/files/FolderLock.h"
+#include "support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(FolderLock, OneHolderAtATimeAndTheFolderIsFreeAgainOnceItLetsGo) {
+    TemporaryFolder folder;
+    const std::string data = folder.Path() + "/made/on/the/way";
+    {
+        std::optional<FolderLock> first = FolderLock::Take(data);
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(fs::is_regular_file(fs::path(data) / FolderLock::FileName));
+        // Each opening of the file is a holder of its own, also within one process.
+        EXPECT_FALSE(FolderLock::Take(data));
+        EXPECT_FALSE(FolderLock::Take(data + "/"));
+
+        const std::optional<FolderLock> moved = std::move(first);
+        EXPECT_FALSE(FolderLock::Take(data));
+    }
+    EXPECT_TRUE(FolderLock::Take(data));
+}
+
+TEST(FolderLock, KnowsWhichPathsLieBelowAHeldFolder) {
+    TemporaryFolder folder;
+    const std::string data = folder.Path() + "/game";
+    EXPECT_FALSE(FolderLock::IsHeldOver(data + "/Data/record.data"));
+    {
+        const std::optional<FolderLock> lock = FolderLock::Take(data + "/");
+        ASSERT_TRUE(lock);
+        const std::pair<std::string, bool> cases[] = {{data + "/Data/record.data", true},
+                                                      {data + "/./Config/../device-id", true},
+                                                      {data + "-other/device-id", false},
+                                                      {folder.Path() + "/device-id", false},
+                                                      {data + "/../game-other/x", false}};
+        for (const auto& [path, isHeld] : cases) EXPECT_EQ(FolderLock::IsHeldOver(path), isHeld) << path;
+    }
+    EXPECT_FALSE(FolderLock::IsHeldOver(data + "/Data/record.data"));
+}
+
+TEST(FolderLock, RefusesALinkOrAFolderInPlaceOfItsFile) {
+    TemporaryFolder folder;
+    WriteTestFile(folder.Path() + "/outside", "the user's");
+    fs::create_directories(folder.Path() + "/linked");
+    fs::create_symlink(folder.Path() + "/outside", fs::path(folder.Path()) / "linked" / FolderLock::FileName);
+    fs::create_directories(fs::path(folder.Path()) / "folder" / FolderLock::FileName);
+
+    EXPECT_THROW(FolderLock::Take(folder.Path() + "/linked"), std::system_error);
+    EXPECT_THROW(FolderLock::Take(folder.Path() + "/folder"), std::system_error);
+    EXPECT_EQ(ReadTestFile(folder.Path() + "/outside"), "the user's");
+}
+
+}  // namespace

@@ -18,19 +18,9 @@ constexpr std::string_view LogChannel = "SaveData";
 
 /// A name that anything at all has, a folder or a dangling link included, is taken: the move would fail or replace it.
 std::string FreeNameBeside(const std::string& path) {
-    const auto isTaken = [](const std::string& name) {
-        std::error_code error;
-        return fs::exists(fs::symlink_status(name, error));
-    };
     std::string name = path + ".damaged";
-    for (int number = 2; isTaken(name); ++number) name = fmt::format("{}.damaged{}", path, number);
+    for (int number = 2; WholeFile::IsAnythingAt(name); ++number) name = fmt::format("{}.damaged{}", path, number);
     return name;
-}
-
-/// Anything, a folder included, and not only a file: whatever is there stands in the way of a save.
-bool IsAnythingAt(const std::string& path) {
-    std::error_code error;
-    return fs::exists(fs::status(path, error));
 }
 
 }  // namespace
@@ -38,7 +28,8 @@ bool IsAnythingAt(const std::string& path) {
 bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
     _Fault.reset();
     WholeFile::RemoveAbandonedTemporaries(Path());
-    if (!IsAnythingAt(Path())) return false;
+    if (!WholeFile::IsAnythingAt(Path())) return false;
+    // A link to a save is the player's way of keeping it elsewhere, and one that leads nowhere is set aside.
     _Fault = WholeFile::FindMisfit(Path(), WholeFile::Links::Followed, MaxBytes);
     if (_Fault) {
         SetAside();

@@ -158,10 +158,16 @@ void RemoveAbandonedTemporaries(const std::string& path) {
     }
 }
 
+bool IsAnythingAt(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 std::optional<std::string> FindMisfit(const std::string& path, Links links, std::optional<std::uintmax_t> maxBytes) {
+    if (!IsAnythingAt(path)) return std::nullopt;
     std::error_code error;
     const fs::file_status status = links == Links::Followed ? fs::status(path, error) : fs::symlink_status(path, error);
-    if (!fs::exists(status)) return std::nullopt;
+    if (!fs::exists(status)) return "it is a link that leads nowhere";
     if (!fs::is_regular_file(status)) return "it is not a regular file";
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && maxBytes && size > *maxBytes)

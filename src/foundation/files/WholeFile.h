@@ -22,9 +22,12 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
 /// What writers of that file that were killed left beside it; those of writers that still run, and every other file in
 /// the folder, are not touched.
 void RemoveAbandonedTemporaries(const std::string& path);
+/// Whether anything at all lies at the path, a folder, a pipe or a link that leads nowhere included: whatever is there
+/// stands in the way of a file that is written in its place, and is not replaced unseen.
+bool IsAnythingAt(const std::string& path);
 enum class Links {
-    Followed,
-    Refused,  ///< A link is no regular file, wherever it leads.
+    Followed,  ///< To a regular file; a link that leads nowhere leads to no file of the game's.
+    Refused,   ///< A link is no regular file, wherever it leads.
 };
 /// Why what lies at the path cannot be a file that the game wrote: it is no regular file, or it is larger than
 /// `maxBytes`. Told without opening it, since its reading could wait for a writer at the other end of a pipe, never end

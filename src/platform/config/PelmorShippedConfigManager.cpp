@@ -54,8 +54,7 @@ constexpr std::uintmax_t MaxUnpackedListBytes = 64 * 1024;
 /// None when there is no list that the game could have written, which then removes nothing.
 std::optional<std::vector<std::string>> UnpackedNames() {
     const std::string path = UnpackedListPath();
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) return std::nullopt;
+    if (!WholeFile::IsAnythingAt(path)) return std::nullopt;
     if (const auto misfit = WholeFile::FindMisfit(path, WholeFile::Links::Refused, MaxUnpackedListBytes)) {
         PelmorLog::Warn(LogChannel, "{0} is ignored, and nothing that it lists is removed: {1}", path, *misfit);
         return std::nullopt;

@@ -8,8 +8,9 @@
 /// The system calls under PelmorFileSystem. A failure is a std::system_error that names the step and the path.
 namespace WholeFile {
 
-/// Refuses what is not a regular file, whose reading could wait for ever or never end.
-std::string Read(const std::string& path);
+/// Refuses what is not a regular file, whose reading could wait for ever or never end, and one of more than `maxBytes`,
+/// whose reading could take a great deal of memory: no more than that is read, should the file grow meanwhile.
+std::string Read(const std::string& path, std::optional<std::uintmax_t> maxBytes = std::nullopt);
 
 enum class Permissions {
     OfTheOldFile,  ///< And a file that may not be written is refused.
@@ -17,10 +18,12 @@ enum class Permissions {
 };
 /// Leaves the old file or the new, whenever it fails or is cut short, and once it returns a power cut cannot bring the
 /// old one back. The folder must exist. Once the new file is in place the call succeeds: a folder that cannot then be
-/// flushed to the disk is only a warning.
+/// flushed to the disk is only a warning. The temporary file beside it is made anew, and a write of the same file that
+/// is under way in another process, or in this one, is never written through.
 void Replace(const std::string& path, std::string_view bytes, Permissions permissions = Permissions::OfTheOldFile);
-/// What writers of that file that were killed left beside it; those of writers that still run, and every other file in
-/// the folder, are not touched.
+/// What writers of that file that were killed left beside it: regular files named as only a writer names them. Those of
+/// writers that still run, and everything else in the folder, are not touched. While this process holds the folder's
+/// lock (see FolderLock), it is the one writer there is, so every such file that is not being written is left over.
 void RemoveAbandonedTemporaries(const std::string& path);
 /// Whether anything at all lies at the path, a folder, a pipe or a link that leads nowhere included: whatever is there
 /// stands in the way of a file that is written in its place, and is not replaced unseen.
@@ -34,6 +37,10 @@ enum class Links {
 /// on a device, or take a great deal of memory. None when nothing is there.
 std::optional<std::string> FindMisfit(const std::string& path, Links links,
                                       std::optional<std::uintmax_t> maxBytes = std::nullopt);
+/// Moves whatever lies at the path to the first free name of `PATH.damaged`, `PATH.damaged2` and so on, and answers
+/// that name; none when nothing was there. A name that anything has, a folder or a link that leads nowhere included, is
+/// not free: the move neither replaces nor goes through what is there. Throws std::system_error when it cannot move it.
+std::optional<std::string> SetAside(const std::string& path);
 /// Makes the file anew with that length, provided that the disk has room for it.
 void Reserve(const std::string& path, std::int64_t size);
 

@@ -166,7 +166,7 @@ TEST_F(FilesTest, NoWriterWritesThroughATemporaryFileThatAnotherMade) {
     WriteTestFile(DataPath("save"), "old");
     WriteTestFile(temporary, "another writer's");
     EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::UnhandledError);
-    EXPECT_TRUE(Logged("Could not open '" + temporary + "': File exists"));
+    EXPECT_TRUE(Logged("Could not make '" + temporary + "': File exists"));
     EXPECT_EQ(ReadTestFile(DataPath("save")), "old");
     EXPECT_EQ(ReadTestFile(temporary), "another writer's");
 

@@ -1,6 +1,5 @@
 #include "foundation/files/WholeFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -28,9 +27,9 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags)
+    OpenFile(const std::string& path, int flags, std::string_view step = "open")
         : _Path(path), _Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
-        if (_Descriptor < 0) Fail("open", path);
+        if (_Descriptor < 0) Fail(step, path);
     }
     ~OpenFile() { close(_Descriptor); }
     OpenFile(const OpenFile&) = delete;
@@ -187,7 +186,7 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
     // Two writers may share a number, in separate PID namespaces: one that finds the name taken fails, and leaves the
     // other's file alone.
     const std::string temporary = TemporaryName(path, getpid());
-    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "make");
     try {
         if (keepsPermissions) file.TakePermissionsOf(path);
         file.WriteAll(bytes);

@@ -120,11 +120,12 @@ int ErrorOfWrite(PelmorFileSystem::Status status) {
     }
 }
 
-Failure Write(const std::string& path, std::string_view bytes) {
+/// `shown` is the path as the log shows it.
+Failure WriteCacheFile(const std::string& path, const std::string& shown, std::string_view bytes) {
     std::string reason;
     const int errorCode = ErrorOfWrite(PelmorFileSystem::WriteFile(path, bytes, reason));
     if (errorCode == NoError) return {};
-    return {errorCode, CompositeFormat("{0} could not be written: {1}", path, reason)};
+    return {errorCode, CompositeFormat("{0} could not be written: {1}", shown, reason)};
 }
 
 const std::string* FindText(const JSONValue& entry, std::string_view key) {
@@ -143,8 +144,9 @@ Failure WriteEntry(std::string_view json, JSONList& unpacked) {
         return {ShippedConfigCorruptError, CompositeFormat("{0} names no file inside the folder", Excerpt(*name))};
 
     unpacked.emplace_back(*name);
-    if (Failure failure = Write(UnpackedListPath(), WriteJSON(unpacked)); failure.Code != NoError) return failure;
-    return Write(*path, *data);
+    const Failure failure = WriteCacheFile(UnpackedListPath(), UnpackedListPath(), WriteJSON(unpacked));
+    if (failure.Code != NoError) return failure;
+    return WriteCacheFile(*path, Combine(GetCacheDirectory(), Excerpt(*name)), *data);
 }
 
 Failure WriteEntries(const std::vector<std::string>& entries) {

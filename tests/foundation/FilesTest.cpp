@@ -12,6 +12,7 @@
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorResourceHelper.h"
 #include "foundation/files/WholeFile.h"
+#include "foundation/files/WithinFolder.h"
 #include "host/FileSystemStandIn.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -82,6 +83,19 @@ TEST_F(FilesTest, WhatIsNotARegularFileIsNotRead) {
         EXPECT_EQ(text, "");
         EXPECT_TRUE(Logged("'" + path + "' is not a regular file"));
     }
+}
+
+TEST_F(FilesTest, AFileInAFolderIsReadNoFurtherThanTheLimitWhateverItsSizeSays) {
+    using Found = WithinFolder::FileRead::Found;
+    WriteTestFile(DataPath("list"), "1234");
+    EXPECT_EQ(WithinFolder::ReadFile(DataPath(""), "list", 4).Bytes, "1234");
+    EXPECT_EQ(WithinFolder::ReadFile(DataPath(""), "list", 3).Reason, "at 4 bytes it is too large to be the game's");
+    EXPECT_EQ(WithinFolder::ReadFile(DataPath(""), "none", 3).What, Found::Nothing);
+
+    // The system tells a size of 0 for this file, which holds a good deal more.
+    const WithinFolder::FileRead status = WithinFolder::ReadFile("/proc/self", "status", 16);
+    EXPECT_EQ(status.What, Found::Unusable);
+    EXPECT_EQ(status.Reason, "at 17 bytes it is too large to be the game's");
 }
 
 TEST_F(FilesTest, ACopyReplacesAReadOnlyFileWithAWritableOne) {

@@ -6,6 +6,7 @@
 #include "foundation/serialization/ListExtensionMethods.h"
 #include "foundation/serialization/SerializableDictionary.h"
 #include "foundation/serialization/SerializationSurrogates.h"
+#include "foundation/text/Excerpt.h"
 #include "foundation/text/PelmorStringHelper.h"
 #include "foundation/text/StringBuilderExtensionMethods.h"
 #include "foundation/text/StringExtensionMethods.h"
@@ -146,6 +147,20 @@ TEST_F(TextHelpers, CuttingAndCountingGoByCharacters) {
     EXPECT_EQ(StringExtensionMethods::Split("aébçdéf", 3), (Texts{"aéb", "çdé", "f"}));
     EXPECT_EQ(StringExtensionMethods::Split("abc", 0), Texts());
     EXPECT_EQ(PelmorStringHelper::NumberOfCharInString("été è", u'é'), 2);
+}
+
+TEST_F(TextHelpers, AnExcerptIsOneLineCutAfterItsCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"caf\u00e9s", "caf\u00e9s"},
+        {"caf\u00e9s!", "caf\u00e9s\u2026 (6 characters in all)"},
+        {"a\nb\x01\x7F", "a\\nb\\x01\\x7F"},
+        {"\r\t", "\\r\\t"},
+        {"\n\n\n\n\n\n", "\\n\\n\\n\\n\\n\u2026 (6 characters in all)"},
+    };
+    for (auto [text, expected] : cases) EXPECT_EQ(Excerpt(text, 5), expected) << text;
+    EXPECT_EQ(Excerpt(std::string(5000, 'n')),
+              std::string(MaxExcerptCharacters, 'n') + "\u2026 (5000 characters in all)");
 }
 
 TEST_F(TextHelpers, BuildersJoinAndIndent) {

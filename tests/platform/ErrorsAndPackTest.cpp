@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/JavaCalls.h"
+#include "support/OrdinaryUser.h"
 
 using namespace PelmorErrorHandler;
 using namespace PelmorShippedConfigManager;
@@ -166,6 +167,19 @@ TEST_F(ConfigurationPack, ItsRemovalFollowsNoLinkAndRemovesNone) {
     EXPECT_TRUE(Logged(DataPath("Config/link.txt is left where it is: it is a link")));
 }
 
+TEST_F(ConfigurationPack, ItsRemovalTakesOnlyRegularFiles) {
+    fs::create_directories(DataPath("Config/folder"));
+    mkfifo(DataPath("Config/pipe").c_str(), 0600);
+    mknod(DataPath("Config/socket").c_str(), S_IFSOCK | 0600, 0);
+    WriteTestFile(DataPath("Config/.unpacked"), R"(["pipe", "socket", "folder"])");
+
+    EXPECT_EQ(Unpack("=== a\n"), 0);
+    EXPECT_TRUE(fs::is_fifo(DataPath("Config/pipe")));
+    EXPECT_TRUE(fs::is_socket(DataPath("Config/socket")));
+    EXPECT_TRUE(fs::is_directory(DataPath("Config/folder")));
+    EXPECT_EQ(Hardware.Log.Count("is left where it is: it is not a regular file"), 3);
+}
+
 TEST_F(ConfigurationPack, AListThatTheGameCannotHaveWrittenRemovesNothing) {
     constexpr size_t Limit = 64 * 1024;
     const std::string list = DataPath("Config/.unpacked");
@@ -177,7 +191,6 @@ TEST_F(ConfigurationPack, AListThatTheGameCannotHaveWrittenRemovesNothing) {
              WriteTestFile(Folder.Path() + "/list", R"(["a"])");
              fs::create_symlink(Folder.Path() + "/list", list);
          }},
-        {"a pipe", [&] { mkfifo(list.c_str(), 0600); }},
     };
     for (const auto& [kind, plant] : misfits) {
         fs::remove(list);
@@ -187,12 +200,59 @@ TEST_F(ConfigurationPack, AListThatTheGameCannotHaveWrittenRemovesNothing) {
         EXPECT_EQ(Unpack("=== b\n"), 0) << kind;
         EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "the player's") << kind;
         EXPECT_EQ(Hardware.Log.Count(list + " is ignored, and nothing that it lists is removed"), ignored + 1) << kind;
+        // The list written next is renamed over what was there, and so over a link rather than through it.
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(list))) << kind;
+        EXPECT_EQ(ReadTestFile(list), R"(["b"])") << kind;
     }
     EXPECT_EQ(ReadTestFile(Folder.Path() + "/list"), R"(["a"])");
 
     WriteTestFile(list, padded(Limit));
     EXPECT_EQ(Unpack("=== b\n"), 0);
     EXPECT_FALSE(fs::exists(DataPath("Config/a")));
+}
+
+TEST_F(ConfigurationPack, AnythingButAFileAtItsListIsKeptAsideAndTheListWrittenAgain) {
+    const std::string list = DataPath("Config/.unpacked");
+    const std::tuple<const char*, std::function<void()>, fs::file_type> kinds[] = {
+        {"a folder", [&] { WriteTestFile(list + "/notes.txt", "the player's"); }, fs::file_type::directory},
+        {"a pipe", [&] { mkfifo(list.c_str(), 0600); }, fs::file_type::fifo},
+        {"a socket", [&] { mknod(list.c_str(), S_IFSOCK | 0600, 0); }, fs::file_type::socket},
+    };
+    // Any name that is there is taken, a link that leads nowhere too, and is not written through.
+    fs::create_directories(DataPath("Config"));
+    fs::create_symlink(Folder.Path() + "/nowhere", list + ".damaged");
+    int number = 2;
+    for (const auto& [kind, plant, type] : kinds) {
+        fs::remove(list);
+        WriteTestFile(DataPath("Config/a"), "the player's");
+        plant();
+        EXPECT_EQ(Unpack("=== b\n"), 0) << kind;
+        EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "the player's") << kind;
+        const std::string keptAs = list + ".damaged" + std::to_string(number++);
+        EXPECT_EQ(fs::symlink_status(keptAs).type(), type) << kind;
+        EXPECT_TRUE(
+            Logged(list + " is no list that the game wrote (it is not a regular file), and is kept as " + keptAs))
+            << kind;
+        EXPECT_EQ(ReadTestFile(list), R"(["b"])") << kind;
+    }
+    EXPECT_EQ(ReadTestFile(list + ".damaged2/notes.txt"), "the player's");
+    EXPECT_TRUE(fs::is_symlink(list + ".damaged"));
+    EXPECT_FALSE(fs::exists(Folder.Path() + "/nowhere"));
+}
+
+TEST_F(ConfigurationPack, AListedNameIsShownCutShort) {
+    const std::string name(5000, 'n');
+    WriteTestFile(DataPath("Config/.unpacked"), "[\"" + name + "\", \"../" + name + "\", \"../a\\nb\"]");
+    EXPECT_EQ(Unpack("=== a\n"), 0);
+    EXPECT_TRUE(Logged(DataPath("Config/") + std::string(100, 'n') +
+                       "\u2026 (5000 characters in all) is left where it is: File name too long"));
+    EXPECT_TRUE(Logged(DataPath("Config/../") + std::string(97, 'n') +
+                       "\u2026 (5003 characters in all) is left where it is: it names no file inside the folder"));
+    EXPECT_TRUE(Logged(DataPath("Config/../a\\nb is left where it is")));
+
+    EXPECT_EQ(Unpack("=== ../" + name + "\n"), ShippedConfigCorruptError);
+    EXPECT_TRUE(Logged("error 10003, ../" + std::string(97, 'n') + "\u2026 (5003 characters in all) names no file"));
+    for (const auto& line : Hardware.Log.Lines) EXPECT_LT(line.Text.size(), 300u) << line.Text;
 }
 
 TEST_F(ConfigurationPack, EveryFailureIsStoredAndStillCompletes) {
@@ -211,6 +271,22 @@ TEST_F(ConfigurationPack, EveryFailureIsStoredAndStillCompletes) {
     }
     EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "1");
     EXPECT_EQ(LoadConfigFile("a"), "");
+}
+
+TEST_F(ConfigurationPack, ARefusedWriteNamesItsFileAndTheSystemsReason) {
+    fs::create_directories(DataPath("Config"));
+    int code = 0;
+    {
+        const OrdinaryUser player(Folder.Path());
+        if (!player.Holds()) GTEST_SKIP() << "Nothing is refused to this user";
+        fs::permissions(DataPath("Config"), fs::perms::owner_read | fs::perms::owner_exec);
+        code = Unpack("=== a\n");
+        fs::permissions(DataPath("Config"), fs::perms::owner_all);
+    }
+    // This platform cannot tell its free storage, so refused access may be a lack of space.
+    EXPECT_EQ(code, ShippedConfigWriteCacheNotEnoughSpaceError);
+    EXPECT_TRUE(Logged("The configuration pack could not be unpacked: error 10005, " + DataPath("Config/.unpacked") +
+                       " could not be written: Permission denied"));
 }
 
 TEST_F(ConfigurationPack, AFullDiskEndsTheUnpackingAtTheFileThatDoesNotFit) {

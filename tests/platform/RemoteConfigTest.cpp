@@ -77,6 +77,18 @@ TEST_F(RemoteConfiguration, AValueThatDoesNotFitKeepsItsDefault) {
     }
 }
 
+TEST_F(RemoteConfiguration, AFetchedValueIsShownCutShort) {
+    Initialize();
+    Hardware.Log.Lines.clear();
+    Reply(R"({"Count": ")" + std::string(5000, '9') + "\"}");
+    const std::string shown = std::string(100, '9') + "\u2026 (5000 characters in all)";
+    EXPECT_EQ(Hardware.Log.Errors(),
+              (Texts{"[RemoteConfig]-ERR -UpdateValue - Unable to parse to int! Source Value: " + shown,
+                     "[RemoteConfig]-ERR -Callback_GetActivatedFetchedConfigData - Unable to update config value from "
+                     "fetched data! Key: Count, Fetched Value: " +
+                         shown}));
+}
+
 TEST_F(RemoteConfiguration, EveryFaultyReplyReportsAFailedFetch) {
     Initialize();
     for (const std::string& reply :

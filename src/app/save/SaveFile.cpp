@@ -6,6 +6,7 @@
 #include "engine/device/Device.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorPathUtilities.h"
+#include "foundation/files/SetAside.h"
 #include "foundation/files/WholeFile.h"
 #include "foundation/log/PelmorLog.h"
 
@@ -61,14 +62,14 @@ std::string SaveFile::Path() const {
 
 void SaveFile::SetAside() {
     const std::string path = Path();
-    try {
-        const std::optional<std::string> keptAs = WholeFile::SetAside(path);
-        PelmorLog::ErrorIf(keptAs.has_value(), LogChannel, "{0} is unusable ({1}), and is kept as {2}", path, *_Fault,
-                           keptAs.value_or(""));
-        _Fault.reset();
-    } catch (const std::system_error& error) {
+    std::error_code error;
+    const std::string keptAs = ::SetAside::Move(path, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
         PelmorLog::Error(LogChannel,
                          "{0} is unusable ({1}) and cannot be moved ({2}), so nothing is saved in its place", path,
-                         *_Fault, error.code().message());
+                         *_Fault, error.message());
+        return;
     }
+    PelmorLog::ErrorIf(!error, LogChannel, "{0} is unusable ({1}), and is kept as {2}", path, *_Fault, keptAs);
+    _Fault.reset();
 }

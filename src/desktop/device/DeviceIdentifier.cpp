@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Console.h"
+#include "foundation/files/SetAside.h"
 #include "foundation/files/WholeFile.h"
 
 namespace {
@@ -28,19 +29,21 @@ std::string RandomIdentifier() {
 }
 
 /// What lies there may be the user's, so it is moved aside rather than written over. False when it cannot be moved.
-bool SetAside(const std::string& path, const std::string& misfit) {
-    try {
-        const std::optional<std::string> keptAs = WholeFile::SetAside(path);
-        Console::Warning(fmt::format("{} cannot be the device's identifier ({}), and is kept as {}: a new one is made",
-                                     path, misfit, keptAs.value_or("nothing, since it is gone")));
-        return true;
-    } catch (const std::system_error& error) {
+bool SetAsideMisfit(const std::string& path, const std::string& misfit) {
+    std::error_code error;
+    const std::string keptAs = SetAside::Move(path, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
         Console::Warning(
             fmt::format("{} cannot be the device's identifier ({}), and cannot be moved ({}): a new one "
                         "lasts for this run",
-                        path, misfit, error.code().message()));
+                        path, misfit, error.message()));
         return false;
     }
+    if (!error) {
+        Console::Warning(fmt::format("{} cannot be the device's identifier ({}), and is kept as {}: a new one is made",
+                                     path, misfit, keptAs));
+    }
+    return true;
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ std::string LoadDeviceIdentifier(const std::string& dataFolder) {
             return RandomIdentifier();
         }
     }
-    if (misfit && !SetAside(path, *misfit)) return RandomIdentifier();
+    if (misfit && !SetAsideMisfit(path, *misfit)) return RandomIdentifier();
 
     const std::string identifier = RandomIdentifier();
     std::error_code ignored;

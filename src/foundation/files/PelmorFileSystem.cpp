@@ -45,30 +45,38 @@ Status StatusOfError(int error, const fs::path& path) {
     }
 }
 
-Status CreateDirectoryForFile(const fs::path& path) {
+Status CreateDirectoryForFile(const fs::path& path, std::string& reason) {
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     if (!error) return Status::Ok;
-    PelmorLog::Error(LogChannel, "Could not create the folder '{0}': {1}", path.parent_path().string(),
-                     error.message());
+    reason = error.message();
+    PelmorLog::Error(LogChannel, "Could not create the folder '{0}': {1}", path.parent_path().string(), reason);
     const Status status = StatusOfError(error.value(), path);
     return status == Status::FileNotFound || status == Status::DirectoryNotFound ? Status::UnhandledError : status;
 }
 
-Status DoFileOp(std::string_view filename, Access access, const auto& operation) {
+/// `reason` takes the system's words for a failure.
+Status DoFileOp(std::string_view filename, Access access, const auto& operation, std::string& reason) {
     const fs::path path = OSPath(filename);
     try {
         if (path.empty()) throw std::invalid_argument("The path is empty or malformed");
-        const Status status = access == Access::Write ? CreateDirectoryForFile(path) : Status::Ok;
+        const Status status = access == Access::Write ? CreateDirectoryForFile(path, reason) : Status::Ok;
         if (status == Status::Ok) operation(path);
         return status;
     } catch (const std::system_error& error) {
         PelmorLog::Error(LogChannel, error.what());
+        reason = error.code().message();
         return StatusOfError(error.code().value(), path);
     } catch (const std::exception& error) {
         PelmorLog::Error(LogChannel, error.what());
+        reason = error.what();
         return Status::UnhandledError;
     }
+}
+
+Status DoFileOp(std::string_view filename, Access access, const auto& operation) {
+    std::string reason;
+    return DoFileOp(filename, access, operation, reason);
 }
 
 Status ReadBytes(std::string_view filename, std::string& bytes) {
@@ -89,7 +97,13 @@ bool DirectoryExists(std::string_view path) {
 }
 
 Status WriteFile(std::string_view filename, std::string_view text) {
-    return DoFileOp(filename, Access::Write, [&](const fs::path& path) { WholeFile::Replace(path, text); });
+    std::string reason;
+    return WriteFile(filename, text, reason);
+}
+
+Status WriteFile(std::string_view filename, std::string_view text, std::string& reason) {
+    return DoFileOp(
+        filename, Access::Write, [&](const fs::path& path) { WholeFile::Replace(path, text); }, reason);
 }
 
 Status WriteFile(std::string_view filename, std::span<const std::uint8_t> data) {

@@ -30,6 +30,8 @@ bool DirectoryExists(std::string_view path);
 /// These create the target's folders and replace it in one step: whatever happens, it is the old file or the new.
 Status WriteFile(std::string_view filename, std::string_view text);
 Status WriteFile(std::string_view filename, std::span<const std::uint8_t> data);
+/// `reason` takes the system's words for a failure, such as "Permission denied" or "Read-only file system".
+Status WriteFile(std::string_view filename, std::string_view text, std::string& reason);
 /// Also over a read-only file: the copy has the permissions of a new file.
 Status CopyFile(std::string_view destFilename, std::string_view srcFilename);
 

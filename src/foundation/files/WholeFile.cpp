@@ -153,15 +153,6 @@ void FlushFolder(const std::string& path) {
     if (result != 0 && !isUnsupported) WarnUnflushed(path, folder, "flushed", error);
 }
 
-/// Zero, or the error of the move: EEXIST when anything at all has the name.
-int MoveToFreeName(const std::string& path, const std::string& name) {
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL) return errno;
-    // A file system that cannot refuse a taken name at the move itself is asked just before.
-    if (WholeFile::IsAnythingAt(name)) return EEXIST;
-    return std::rename(path.c_str(), name.c_str()) == 0 ? 0 : errno;
-}
-
 }  // namespace
 
 namespace WholeFile {
@@ -220,17 +211,6 @@ std::optional<std::string> FindMisfit(const std::string& path, Links links, std:
     if (!error && maxBytes && size > *maxBytes)
         return fmt::format("at {} bytes it is too large to be the game's", size);
     return std::nullopt;
-}
-
-std::optional<std::string> SetAside(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int number = 2;; ++number) {
-        const int error = MoveToFreeName(path, name);
-        if (error == 0) return name;
-        if (error == ENOENT) return std::nullopt;
-        if (error != EEXIST) Fail("move aside", path, error);
-        name = fmt::format("{}.damaged{}", path, number);
-    }
 }
 
 void Reserve(const std::string& path, std::int64_t size) {

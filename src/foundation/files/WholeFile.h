@@ -37,10 +37,6 @@ enum class Links {
 /// on a device, or take a great deal of memory. None when nothing is there.
 std::optional<std::string> FindMisfit(const std::string& path, Links links,
                                       std::optional<std::uintmax_t> maxBytes = std::nullopt);
-/// Moves whatever lies at the path to the first free name of `PATH.damaged`, `PATH.damaged2` and so on, and answers
-/// that name; none when nothing was there. A name that anything has, a folder or a link that leads nowhere included, is
-/// not free: the move neither replaces nor goes through what is there. Throws std::system_error when it cannot move it.
-std::optional<std::string> SetAside(const std::string& path);
 /// Makes the file anew with that length, provided that the disk has room for it.
 void Reserve(const std::string& path, std::int64_t size);
 

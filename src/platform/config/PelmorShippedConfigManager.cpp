@@ -7,10 +7,11 @@
 #include "engine/device/Device.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorResourceHelper.h"
-#include "foundation/files/WholeFile.h"
+#include "foundation/files/SetAside.h"
 #include "foundation/files/WithinFolder.h"
 #include "foundation/json/JSONText.h"
 #include "foundation/log/PelmorLog.h"
+#include "foundation/text/Excerpt.h"
 #include "platform/config/XLSHelper.h"
 #include "platform/errors/PelmorErrorHandler.h"
 
@@ -51,22 +52,42 @@ std::string UnpackedListPath() { return Combine(GetCacheDirectory(), UnpackedLis
 /// of 60 characters, far beyond any pack, and a list that long is acted on in a fraction of a second.
 constexpr std::uintmax_t MaxUnpackedListBytes = 64 * 1024;
 
-/// None when there is no list that the game could have written, which then removes nothing.
-std::optional<std::vector<std::string>> UnpackedNames() {
+/// What is no file at all cannot be the list, nor replaced by one, and is kept aside for the player.
+void SetAsideList(const std::string& reason) {
     const std::string path = UnpackedListPath();
-    if (!WholeFile::IsAnythingAt(path)) return std::nullopt;
-    if (const auto misfit = WholeFile::FindMisfit(path, WholeFile::Links::Refused, MaxUnpackedListBytes)) {
-        PelmorLog::Warn(LogChannel, "{0} is ignored, and nothing that it lists is removed: {1}", path, *misfit);
+    std::error_code error;
+    const std::string keptAs = SetAside::Move(path, error);
+    if (error == std::errc::no_such_file_or_directory) return;
+    if (error) {
+        PelmorLog::Warn(LogChannel, "{0} is no list that the game wrote ({1}), and cannot be moved ({2})", path, reason,
+                        error.message());
+    } else {
+        PelmorLog::Warn(LogChannel, "{0} is no list that the game wrote ({1}), and is kept as {2}", path, reason,
+                        keptAs);
+    }
+}
+
+/// None when there is no list that the game could have written, which then removes nothing. A link or a file too
+/// large is left where it is, and the list that is written next takes its place.
+std::optional<std::vector<std::string>> UnpackedNames() {
+    using Found = WithinFolder::FileRead::Found;
+    const WithinFolder::FileRead list = WithinFolder::ReadFile(GetCacheDirectory(), UnpackedList, MaxUnpackedListBytes);
+    if (list.What == Found::Nothing) return std::nullopt;
+    if (list.What == Found::NotAFile) {
+        SetAsideList(list.Reason);
         return std::nullopt;
     }
-    std::string text;
-    PelmorFileSystem::ReadFile(path, text);
-    const JSONValue list = ReadJSONOrNull(text);
-    std::vector<std::string> names;
-    for (const JSONValue& name : list.As<JSONList>() ? *list.As<JSONList>() : JSONList()) {
-        if (const std::string* value = name.As<std::string>()) names.push_back(*value);
+    if (list.What != Found::File) {
+        PelmorLog::Warn(LogChannel, "{0} is ignored, and nothing that it lists is removed: {1}", UnpackedListPath(),
+                        list.Reason);
+        return std::nullopt;
     }
-    return names;
+    const JSONValue names = ReadJSONOrNull(Utf8::FromFileBytes(list.Bytes));
+    std::vector<std::string> texts;
+    for (const JSONValue& name : names.As<JSONList>() ? *names.As<JSONList>() : JSONList()) {
+        if (const std::string* value = name.As<std::string>()) texts.push_back(*value);
+    }
+    return texts;
 }
 
 /// Each file goes with the folders on its way that held nothing else. No link is followed, nor removed.
@@ -75,13 +96,19 @@ void RemoveUnpackedFiles() {
     if (!names) return;
     for (const std::string& name : *names) {
         const std::optional<fs::path> path = InsideCache(name);
-        if (!path) continue;
-        const std::optional<std::string> reason = WithinFolder::RemoveFile(GetCacheDirectory(), *path);
+        const std::optional<std::string> reason =
+            path ? WithinFolder::RemoveFile(GetCacheDirectory(), *path) : "it names no file inside the folder";
         PelmorLog::WarnIf(reason.has_value(), LogChannel, "{0} is left where it is: {1}",
-                          Combine(GetCacheDirectory(), path->native()), reason.value_or(""));
+                          Combine(GetCacheDirectory(), Excerpt(name)), reason.value_or(""));
     }
-    PelmorFileSystem::DeleteFile(UnpackedListPath());
+    WithinFolder::RemoveFile(GetCacheDirectory(), UnpackedList);
 }
+
+/// A failure's error code, and what the log tells of it beyond the code.
+struct Failure {
+    int Code = NoError;
+    std::string Detail;
+};
 
 int ErrorOfWrite(PelmorFileSystem::Status status) {
     using enum PelmorFileSystem::Status;
@@ -93,37 +120,48 @@ int ErrorOfWrite(PelmorFileSystem::Status status) {
     }
 }
 
+/// `shown` is the path as the log shows it.
+Failure WriteCacheFile(const std::string& path, const std::string& shown, std::string_view bytes) {
+    std::string reason;
+    const int errorCode = ErrorOfWrite(PelmorFileSystem::WriteFile(path, bytes, reason));
+    if (errorCode == NoError) return {};
+    return {errorCode, CompositeFormat("{0} could not be written: {1}", shown, reason)};
+}
+
 const std::string* FindText(const JSONValue& entry, std::string_view key) {
     const JSONValue* value = entry.As<JSONObject>() ? entry.As<JSONObject>()->Find(key) : nullptr;
     return value ? value->As<std::string>() : nullptr;
 }
 
 /// A file is listed before it is written, so that none is left behind unlisted.
-int WriteEntry(std::string_view json, JSONList& unpacked) {
+Failure WriteEntry(std::string_view json, JSONList& unpacked) {
     const JSONValue entry = ReadJSONOrNull(json);
     const std::string* name = FindText(entry, "name");
     const std::string* data = FindText(entry, "data");
-    const std::optional<std::string> path = name ? CachePathOf(*name) : std::nullopt;
-    if (!path || !data) return ShippedConfigCorruptError;
+    if (!name || !data) return {ShippedConfigCorruptError, "an entry has no name or no data"};
+    const std::optional<std::string> path = CachePathOf(*name);
+    if (!path)
+        return {ShippedConfigCorruptError, CompositeFormat("{0} names no file inside the folder", Excerpt(*name))};
 
     unpacked.emplace_back(*name);
-    const int errorCode = ErrorOfWrite(PelmorFileSystem::WriteFile(UnpackedListPath(), WriteJSON(unpacked)));
-    if (errorCode != NoError) return errorCode;
-    return ErrorOfWrite(PelmorFileSystem::WriteFile(*path, *data));
+    const Failure failure = WriteCacheFile(UnpackedListPath(), UnpackedListPath(), WriteJSON(unpacked));
+    if (failure.Code != NoError) return failure;
+    return WriteCacheFile(*path, Combine(GetCacheDirectory(), Excerpt(*name)), *data);
 }
 
-int WriteEntries(const std::vector<std::string>& entries) {
+Failure WriteEntries(const std::vector<std::string>& entries) {
     JSONList unpacked;
     for (const std::string& entry : entries) {
-        if (const int errorCode = WriteEntry(entry, unpacked); errorCode != NoError) return errorCode;
+        if (Failure failure = WriteEntry(entry, unpacked); failure.Code != NoError) return failure;
     }
-    return NoError;
+    return {};
 }
 
-void Complete(int errorCode) {
-    if (errorCode != NoError) {
-        *_ErrorCode = errorCode;
-        PelmorLog::Warn(LogChannel, "The configuration pack could not be unpacked: error {0}", errorCode);
+void Complete(const Failure& failure) {
+    if (failure.Code != NoError) {
+        *_ErrorCode = failure.Code;
+        const std::string detail = failure.Detail.empty() ? "" : ", " + failure.Detail;
+        PelmorLog::Warn(LogChannel, "The configuration pack could not be unpacked: error {0}{1}", failure.Code, detail);
     }
     if (const auto report = *_OnConfigUnpackComplete) report();
 }
@@ -135,12 +173,12 @@ void UnpackConfigFiles(std::function<void()> onConfigUnpackComplete) {
     RemoveUnpackedFiles();
     const auto pack = PelmorResourceHelper::LoadResource<TextAsset>(GetResourcePath());
     const std::string text = pack ? Utf8::FromFileBytes(pack->Text) : "";
-    if (text.empty()) return Complete(ShippedConfigLoadFailedError);
+    if (text.empty()) return Complete({ShippedConfigLoadFailedError});
     XLSHelper::Instance().ParseList(text, OnConfigParseComplete);
 }
 
 void OnConfigParseComplete(const std::optional<std::vector<std::string>>& configs) {
-    Complete(configs ? WriteEntries(*configs) : ShippedConfigParseFailedError);
+    Complete(configs ? WriteEntries(*configs) : Failure{ShippedConfigParseFailedError});
 }
 
 bool ErrorOccurred() { return *_ErrorCode > NoError; }

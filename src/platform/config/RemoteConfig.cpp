@@ -9,6 +9,7 @@
 #include "foundation/json/JSONTools.h"
 #include "foundation/log/PelmorAssert.h"
 #include "foundation/log/PelmorLog.h"
+#include "foundation/text/Excerpt.h"
 #include "platform/FirebaseBridge.h"
 
 using namespace Pelmor::Utilities;
@@ -101,10 +102,13 @@ bool RemoteConfig::TakeReply(const std::string& json) {
     for (const auto& [key, fetched] : *reply.As<JSONObject>()) {
         RemoteConfigValue* value = _FetchedConfigValues.Find(key);
         const std::string text = JSONTools::ReadString(fetched).value_or("");
-        PelmorLog::ErrorIf(value && !value->UpdateValue(text), LogChannel,
-                           "Callback_GetActivatedFetchedConfigData - Unable to update config value from fetched data! "
-                           "Key: {0}, Fetched Value: {1}",
-                           key, fetched);
+        if (value && !value->UpdateValue(text)) {
+            PelmorLog::Error(
+                LogChannel,
+                "Callback_GetActivatedFetchedConfigData - Unable to update config value from fetched data! "
+                "Key: {0}, Fetched Value: {1}",
+                key, Excerpt(fetched.ToString()));
+        }
     }
     return true;
 }

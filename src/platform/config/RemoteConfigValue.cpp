@@ -2,6 +2,7 @@
 
 #include "foundation/json/DictionaryHelper.h"
 #include "foundation/log/PelmorLog.h"
+#include "foundation/text/Excerpt.h"
 #include "foundation/text/NumberText.h"
 #include "platform/config/RemoteConfig.h"
 
@@ -66,13 +67,13 @@ bool RemoteConfigValue::Parse(std::string_view text) {
         case String: return true;
         case Float:
             return Assign(_FloatValue, ParseNumber<float>(text)) ||
-                   Fail("UpdateValue - Unable to parse to float! Source Value: {0}", text);
+                   Fail("UpdateValue - Unable to parse to float! Source Value: {0}", Excerpt(text));
         case Int:
             return Assign(_IntValue, ParseNumber<int>(text)) ||
-                   Fail("UpdateValue - Unable to parse to int! Source Value: {0}", text);
+                   Fail("UpdateValue - Unable to parse to int! Source Value: {0}", Excerpt(text));
         case Bool:
             return Assign(_BoolValue, ParseBool(text)) ||
-                   Fail("UpdateValue - Invalid bool value! Source Value: {0}", text);
+                   Fail("UpdateValue - Invalid bool value! Source Value: {0}", Excerpt(text));
     }
     return Fail("UpdateValue - Value Type Unknown! ValueType: {0}", _ValueType);
 }
@@ -84,7 +85,7 @@ bool RemoteConfigValue::FromDict(const JSONObject* dict) {
     const std::optional<EnumValue> named = type.As<std::string>() || type.As<EnumValue>()
                                                ? JSONTools::ReadGenericEnum(EnumTypeOf<RemoteConfigValueType>, type)
                                                : std::nullopt;
-    if (!named) return Fail("FromDict - Value Type Unknown! ValueType: {0}", type);
+    if (!named) return Fail("FromDict - Value Type Unknown! ValueType: {0}", Excerpt(type.ToString()));
     switch (static_cast<RemoteConfigValueType>(named->Value)) {
         case String: *this = RemoteConfigValue(ReadString(*dict, _ValueDictKey)); break;
         case Float: *this = RemoteConfigValue(ReadFloat(*dict, _ValueDictKey)); break;

@@ -1,7 +1,11 @@
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "app/save/PlayerManager.h"
 #include "app/save/PreferenceManager.h"
@@ -9,6 +13,35 @@
 #include "app/save/SaveFile.h"
 #include "support/EngineTest.h"
 #include "support/OrdinaryUser.h"
+
+namespace {
+
+/// While this lives, the system fails to flush any folder to the disk, with that error.
+class UnflushableFolders {
+public:
+    explicit UnflushableFolders(int error) { _Error = error; }
+    ~UnflushableFolders() { _Error = 0; }
+    UnflushableFolders(const UnflushableFolders&) = delete;
+    UnflushableFolders& operator=(const UnflushableFolders&) = delete;
+
+    static int Error() { return _Error; }
+
+private:
+    static inline std::atomic<int> _Error = 0;
+};
+
+}  // namespace
+
+/// Takes the place of the system library's in this program, so that a flush can fail as a failing disk makes it fail.
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    const int error = UnflushableFolders::Error();
+    if (error != 0 && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace {
 
@@ -137,6 +170,49 @@ TEST_F(SaveDataTest, ASaveIsDoneOnceItIsInPlaceThoughItsFolderCannotBeFlushed) {
     Start();
     EXPECT_TRUE(RecordManager::Load());
     EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 4);
+}
+
+TEST_F(SaveDataTest, AFolderThatFailsToBeFlushedWarnsAndTheSaveIsDone) {
+    // A file system that cannot flush a folder keeps it safe in its own way.
+    const std::pair<int, int> cases[] = {{EINVAL, 0}, {EIO, 1}};
+    for (const auto& [error, warnings] : cases) {
+        RecordManager::UpdateRecords(1, 1, 4 + 5 * warnings, 0, 0);
+        const UnflushableFolders disk(error);
+        EXPECT_TRUE(RecordManager::Save()) << error;
+        EXPECT_EQ(Hardware.Log.Count("-WARN-"), warnings) << error;
+    }
+    EXPECT_EQ(Hardware.Log.Errors(), std::vector<std::string>());
+    EXPECT_TRUE(Logged("[PelmorFileSystem]-WARN-'" + DataPath("Data/record.data") + "' is written, but its folder '" +
+                       DataPath("Data") + "' could not be flushed (Input/output error)"));
+
+    Start();
+    EXPECT_TRUE(RecordManager::Load());
+    EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 9);
+}
+
+TEST_F(SaveDataTest, ALinkThatLeadsNowhereIsSetAsideAndNothingIsWrittenThroughOne) {
+    namespace fs = std::filesystem;
+    const std::string path = DataPath("Data/record.data");
+    const std::string nowhere = DataPath("nowhere");
+    const std::string elsewhere = DataPath("elsewhere");
+    fs::create_directories(DataPath("Data"));
+    fs::create_symlink(nowhere, path);
+    Start();
+    EXPECT_FALSE(RecordManager::Load());
+    EXPECT_TRUE(Logged(path + " is unusable (it is a link that leads nowhere), and is kept as " + path + ".damaged"));
+
+    // One that comes while the game runs goes at the next best, beside the one kept, whose name is not free.
+    fs::create_symlink(elsewhere, path);
+    RecordManager::UpdateRecords(1, 1, 9, 0, 0);
+    EXPECT_TRUE(RecordManager::Save());
+    EXPECT_TRUE(Logged("(it is a link that leads nowhere), and is kept as " + path + ".damaged2"));
+    EXPECT_EQ(fs::read_symlink(path + ".damaged"), nowhere);
+    EXPECT_EQ(fs::read_symlink(path + ".damaged2"), elsewhere);
+    for (const std::string& target : {nowhere, elsewhere}) EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+
+    Start();
+    EXPECT_TRUE(RecordManager::Load());
+    EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 9);
 }
 
 TEST_F(SaveDataTest, AHandEditedFileMayLackFieldsAndHoldExtremes) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -187,8 +188,40 @@ TEST(DeviceIdentifier, IsWrittenWholeOrNotAtAll) {
         return LoadDeviceIdentifier(folder.Path());
     }();
     EXPECT_EQ(identifier.size(), 32u);
-    EXPECT_EQ(ReadTestFile(folder.Path() + "/device-id"), "damaged");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/device-id"));
+    EXPECT_EQ(ReadTestFile(folder.Path() + "/device-id.damaged"), "damaged");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(DeviceIdentifier, WhatHoldsNoIdentifierIsKeptUnderANameOfItsOwn) {
+    namespace fs = std::filesystem;
+    constexpr size_t MaxBytes = 4096;
+    const std::pair<std::function<void(const std::string&)>, std::string> cases[] = {
+        {[](const std::string& path) { WriteTestFile(path + "/photo", "the user's"); }, "it is not a regular file"},
+        {[](const std::string& path) { fs::create_symlink(path + "-nowhere", path); },
+         "it is a link that leads nowhere"},
+        {[](const std::string& path) { WriteTestFile(path, std::string(MaxBytes + 1, 'a')); },
+         "at 4097 bytes it is too large to be the game's"},
+        {[](const std::string& path) { WriteTestFile(path, "damaged"); }, "it holds no identifier"},
+    };
+    for (const auto& [make, reason] : cases) {
+        const TemporaryFolder folder;
+        const std::string path = folder.Path() + "/device-id";
+        make(path);
+        const fs::file_status made = fs::symlink_status(path);
+        testing::internal::CaptureStderr();
+        const std::string identifier = LoadDeviceIdentifier(folder.Path());
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, reason + "), and is kept as " + path + ".damaged",
+                            testing::internal::GetCapturedStderr());
+        EXPECT_EQ(ReadTestFile(path), identifier + '\n') << reason;
+        EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), made.type()) << reason;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + "-nowhere"))) << reason;
+    }
+
+    const TemporaryFolder folder;
+    const std::string identifier = LoadDeviceIdentifier(folder.Path());
+    WriteTestFile(folder.Path() + "/device-id", identifier + std::string(MaxBytes - identifier.size(), '\n'));
+    EXPECT_EQ(LoadDeviceIdentifier(folder.Path()), identifier);
 }
 
 TEST(Typeface, MeasuresAndKerns) {

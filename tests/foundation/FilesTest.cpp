@@ -1,13 +1,17 @@
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/java/JavaRuntime.h"
 #include "engine/render/TextureCodec.h"
+#include "foundation/files/FolderLock.h"
 #include "foundation/files/PNGTool.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorResourceHelper.h"
+#include "foundation/files/WholeFile.h"
 #include "foundation/files/WithinFolder.h"
 #include "host/FileSystemStandIn.h"
 #include "support/EngineTest.h"
@@ -128,6 +132,101 @@ TEST_F(FilesTest, AWriteKeepsThePermissionsAndClearsWhatAKilledWriterLeft) {
     EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::Ok);
     EXPECT_EQ(fs::status(DataPath("save")).permissions(), Private);
     for (const auto& [name, stays] : neighbours) EXPECT_EQ(FileExists(DataPath(name)), stays) << name;
+}
+
+TEST_F(FilesTest, WhileTheFolderIsHeldEveryLeftoverOfAKilledWriterGoesAndNothingElse) {
+    enum class Kind { File, Folder, Link };
+    struct Neighbour {
+        std::string Name;
+        Kind Made = Kind::File;
+        bool StaysUnheld = true;
+        bool StaysHeld = true;
+    };
+    // The first process always runs, so that only the lock tells that no writer of its number writes here.
+    const Neighbour neighbours[] = {{"save.2000000000.tmp", Kind::File, false, false},
+                                    {"save.1.tmp", Kind::File, true, false},
+                                    {"save.04000000.tmp"},
+                                    {"save.+4000000.tmp"},
+                                    {"save. 4000000.tmp"},
+                                    {"save.-1.tmp"},
+                                    {"save.0.tmp"},
+                                    {"save.1.tmp.tmp"},
+                                    {"other.1.tmp"},
+                                    {"save.2000000001.tmp", Kind::Folder},
+                                    {"save.2000000002.tmp", Kind::Link}};
+    for (const bool isHeld : {false, true}) {
+        WriteTestFile(Folder.Path() + "/outside", "the user's");
+        for (const Neighbour& neighbour : neighbours) {
+            const std::string path = DataPath(neighbour.Name);
+            if (neighbour.Made == Kind::File) WriteTestFile(path, "half");
+            if (neighbour.Made == Kind::Folder) WriteTestFile(path + "/photo", "the user's");
+            if (neighbour.Made == Kind::Link) fs::create_symlink(Folder.Path() + "/outside", path);
+        }
+        const std::optional<FolderLock> lock = isHeld ? FolderLock::Take(DataPath("")) : std::nullopt;
+        EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::Ok);
+        for (const Neighbour& neighbour : neighbours) {
+            const bool stays = isHeld ? neighbour.StaysHeld : neighbour.StaysUnheld;
+            EXPECT_EQ(fs::exists(fs::symlink_status(DataPath(neighbour.Name))), stays) << neighbour.Name << isHeld;
+        }
+        EXPECT_EQ(ReadTestFile(DataPath("save.2000000001.tmp/photo")), "the user's");
+        EXPECT_EQ(ReadTestFile(Folder.Path() + "/outside"), "the user's");
+        for (const Neighbour& neighbour : neighbours) fs::remove_all(DataPath(neighbour.Name));
+    }
+}
+
+TEST_F(FilesTest, NoWriterWritesThroughATemporaryFileThatAnotherMade) {
+    // What a writer of the same number in another PID namespace is writing, or one of this number left when killed.
+    const std::string temporary = DataPath("save." + std::to_string(getpid()) + ".tmp");
+    WriteTestFile(DataPath("save"), "old");
+    WriteTestFile(temporary, "another writer's");
+    EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::UnhandledError);
+    EXPECT_TRUE(Logged("Could not make '" + temporary + "': File exists"));
+    EXPECT_EQ(ReadTestFile(DataPath("save")), "old");
+    EXPECT_EQ(ReadTestFile(temporary), "another writer's");
+
+    // Once the folder is held no other process writes there, and this one is not writing that file.
+    const std::optional<FolderLock> lock = FolderLock::Take(DataPath(""));
+    EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::Ok);
+    EXPECT_EQ(ReadTestFile(DataPath("save")), "new");
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST_F(FilesTest, WritesOfOneFileFromTwoThreadsLeaveOneWholeOrTheOther) {
+    const std::optional<FolderLock> lock = FolderLock::Take(DataPath(""));
+    const std::string path = DataPath("save");
+    std::atomic<int> failures = 0;
+    const auto write = [&](char letter) {
+        for (int pass = 0; pass < 200; ++pass) {
+            try {
+                WholeFile::Replace(path, std::string(4096, letter));
+            } catch (const std::system_error&) {
+                ++failures;
+            }
+        }
+    };
+    std::thread other(write, 'a');
+    write('b');
+    other.join();
+    EXPECT_EQ(failures, 0);
+    const std::string text = ReadTestFile(path);
+    EXPECT_TRUE(text == std::string(4096, 'a') || text == std::string(4096, 'b'));
+}
+
+TEST_F(FilesTest, AReadStopsAtItsLimit) {
+    WriteTestFile(DataPath("five"), "12345");
+    EXPECT_EQ(WholeFile::Read(DataPath("five"), 5), "12345");
+    // The system's files tell no size, and are cut short only by the reading.
+    for (const auto& [path, limit] :
+         {std::pair(DataPath("five"), 4), std::pair(std::string("/proc/self/status"), 16)}) {
+        try {
+            WholeFile::Read(path, limit);
+            ADD_FAILURE() << path;
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::file_too_large) << path;
+            EXPECT_PRED_FORMAT2(testing::IsSubstring, "is larger than " + std::to_string(limit) + " bytes",
+                                error.what());
+        }
+    }
 }
 
 TEST_F(FilesTest, RefusedAccessCountsAsLackOfSpaceWhileFreeStorageIsUnknown) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 /// Permission bits stop nothing for the superuser. While this lives, a test run by the superuser acts as an ordinary
@@ -18,7 +19,8 @@ public:
             lchown(entry.path().c_str(), Nobody, static_cast<gid_t>(-1));
         }
         _IsSwitched = seteuid(Nobody) == 0;
-        _Reaches = _IsSwitched && access(folder.c_str(), W_OK | X_OK) == 0;
+        // Asked as the effective user: access() would ask the real one, who is still the superuser.
+        _Reaches = _IsSwitched && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
     ~OrdinaryUser() {
         if (_IsSwitched) seteuid(0);

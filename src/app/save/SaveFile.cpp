@@ -1,27 +1,18 @@
 #include "app/save/SaveFile.h"
 
-#include <filesystem>
+#include <system_error>
 
-#include <fmt/core.h>
-
+#include "engine/core/Utf8.h"
 #include "engine/device/Device.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/files/PelmorPathUtilities.h"
+#include "foundation/files/SetAside.h"
 #include "foundation/files/WholeFile.h"
 #include "foundation/log/PelmorLog.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::string_view LogChannel = "SaveData";
-
-/// A name that anything at all has, a folder or a dangling link included, is taken: the move would fail or replace it.
-std::string FreeNameBeside(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int number = 2; WholeFile::IsAnythingAt(name); ++number) name = fmt::format("{}.damaged{}", path, number);
-    return name;
-}
 
 }  // namespace
 
@@ -37,8 +28,12 @@ bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
     }
 
     std::string text;
-    if (PelmorFileSystem::ReadFile(Path(), text) != PelmorFileSystem::Status::Ok) {
+    try {
+        // Bounded again as it is read, should it have grown since.
+        text = Utf8::FromFileBytes(WholeFile::Read(Path(), MaxBytes));
+    } catch (const std::system_error& error) {
         // The next start may well be able to read it, so it stays where it is until its place is needed.
+        PelmorLog::Error(LogChannel, error.what());
         _Fault = "it could not be read";
         return false;
     }
@@ -53,6 +48,7 @@ bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
 }
 
 bool SaveFile::Write(std::string_view text) {
+    // As at the read: a link is followed to the player's file, and one that leads nowhere is set aside like a folder.
     if (!_Fault) _Fault = WholeFile::FindMisfit(Path(), WholeFile::Links::Followed);
     if (_Fault) SetAside();
     const bool isSaved = !_Fault && PelmorFileSystem::WriteFile(Path(), text) == PelmorFileSystem::Status::Ok;
@@ -66,9 +62,8 @@ std::string SaveFile::Path() const {
 
 void SaveFile::SetAside() {
     const std::string path = Path();
-    const std::string keptAs = FreeNameBeside(path);
     std::error_code error;
-    fs::rename(path, keptAs, error);
+    const std::string keptAs = ::SetAside::Move(path, error);
     if (error && error != std::errc::no_such_file_or_directory) {
         PelmorLog::Error(LogChannel,
                          "{0} is unusable ({1}) and cannot be moved ({2}), so nothing is saved in its place", path,

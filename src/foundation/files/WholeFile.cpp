@@ -1,9 +1,11 @@
 #include "foundation/files/WholeFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
@@ -11,9 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/files/FolderLock.h"
 #include "foundation/files/PelmorFileSystem.h"
 #include "foundation/log/PelmorLog.h"
-#include "foundation/text/NumberText.h"
 
 namespace fs = std::filesystem;
 
@@ -25,19 +27,20 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags)
+    OpenFile(const std::string& path, int flags, std::string_view step = "open")
         : _Path(path), _Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
-        if (_Descriptor < 0) Fail("open", path);
+        if (_Descriptor < 0) Fail(step, path);
     }
     ~OpenFile() { close(_Descriptor); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() {
+    std::string ReadAll(std::optional<std::uintmax_t> maxBytes) {
         std::string bytes;
         char buffer[16384];
         while (const size_t count = Retry("read", [&] { return read(_Descriptor, buffer, sizeof buffer); })) {
             bytes.append(buffer, count);
+            if (maxBytes && bytes.size() > *maxBytes) RefuseLargerThan(*maxBytes);
         }
         return bytes;
     }
@@ -57,12 +60,13 @@ public:
         Retry("flush", [&] { return fsync(_Descriptor); });
     }
 
-    void RefuseAllButRegularFiles() const {
+    void RefuseAllButRegularFiles(std::optional<std::uintmax_t> maxBytes) const {
         struct stat status {};
         Retry("read", [&] { return fstat(_Descriptor, &status); });
         if (!S_ISREG(status.st_mode)) {
             throw std::system_error(EINVAL, std::generic_category(), fmt::format("'{}' is not a regular file", _Path));
         }
+        if (maxBytes && static_cast<std::uintmax_t>(status.st_size) > *maxBytes) RefuseLargerThan(*maxBytes);
     }
 
     void Resize(std::int64_t size) {
@@ -70,6 +74,11 @@ public:
     }
 
 private:
+    [[noreturn]] void RefuseLargerThan(std::uintmax_t maxBytes) const {
+        throw std::system_error(EFBIG, std::generic_category(),
+                                fmt::format("'{}' is larger than {} bytes, and is not read", _Path, maxBytes));
+    }
+
     size_t Retry(std::string_view step, auto call) const {
         while (true) {
             const ssize_t result = call();
@@ -82,9 +91,44 @@ private:
     const int _Descriptor;
 };
 
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+
 std::string TemporaryName(const std::string& name, pid_t writer) { return fmt::format("{}.{}.tmp", name, writer); }
 
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+/// The writer whose temporary file has that name, as TemporaryName makes it: no sign, no leading zero or space.
+std::optional<pid_t> WriterOf(std::string_view temporary, std::string_view name) {
+    constexpr std::string_view Ending = ".tmp";
+    const bool hasRoom = temporary.size() > name.size() + Ending.size() + 1;
+    if (!hasRoom || !temporary.starts_with(name) || !temporary.ends_with(Ending)) return std::nullopt;
+    const std::string_view number =
+        temporary.substr(name.size() + 1, temporary.size() - name.size() - Ending.size() - 1);
+    pid_t writer = 0;
+    std::from_chars(number.data(), number.data() + number.size(), writer);
+    if (writer <= 0 || temporary != TemporaryName(std::string(name), writer)) return std::nullopt;
+    return writer;
+}
+
+/// Writes within this process wait for each other: one that swept away the temporary file of another under way, and
+/// made its own under the same name, would have the other rename its half-written file into place.
+std::mutex& Writing() {
+    static std::mutex writing;
+    return writing;
+}
+
+void RemoveTemporariesOfTheKilled(const std::string& path) {
+    const fs::path target = path;
+    const std::string targetName = target.filename();
+    // The lock holds across PID namespaces, so no other process writes here: whatever number a temporary file carries,
+    // this process's own included (as after a restart as PID 1 in a container), its writer is gone.
+    const bool isTheOnlyWriter = FolderLock::IsHeldOver(path);
+    std::error_code ignored;
+    for (fs::directory_iterator entry(FolderOf(target), ignored), end; entry != end; entry.increment(ignored)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string(), targetName);
+        // A folder or a link under such a name is none that a writer made, and is the user's.
+        if (!writer || entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
+        if (isTheOnlyWriter || (kill(*writer, 0) != 0 && errno == ESRCH)) unlink(entry->path().c_str());
+    }
+}
 
 void WarnUnflushed(const std::string& path, const fs::path& folder, std::string_view step, int error) {
     PelmorLog::Warn(PelmorFileSystem::LogChannel,
@@ -113,11 +157,11 @@ void FlushFolder(const std::string& path) {
 
 namespace WholeFile {
 
-std::string Read(const std::string& path) {
+std::string Read(const std::string& path, std::optional<std::uintmax_t> maxBytes) {
     // Without a writer at its other end, a pipe would not even open.
     OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    file.RefuseAllButRegularFiles();
-    return file.ReadAll();
+    file.RefuseAllButRegularFiles(maxBytes);
+    return file.ReadAll(maxBytes);
 }
 
 void Replace(const std::string& path, std::string_view bytes, Permissions permissions) {
@@ -127,11 +171,14 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
         Fail("replace", path);
     }
 
-    RemoveAbandonedTemporaries(path);
+    const std::scoped_lock writing(Writing());
+    RemoveTemporariesOfTheKilled(path);
     // Written beside the target and renamed over it, so that a power cut leaves the old file or the new, never half.
+    // Two writers may share a number, in separate PID namespaces: one that finds the name taken fails, and leaves the
+    // other's file alone.
     const std::string temporary = TemporaryName(path, getpid());
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "make");
     try {
-        OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         if (keepsPermissions) file.TakePermissionsOf(path);
         file.WriteAll(bytes);
         file.Flush();
@@ -145,17 +192,8 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
 
 /// A writer that is killed leaves its temporary file behind, whose name tells which file and which writer it was.
 void RemoveAbandonedTemporaries(const std::string& path) {
-    const fs::path target = path;
-    const std::string targetName = target.filename();
-    std::error_code ignored;
-    for (fs::directory_iterator entry(FolderOf(target), ignored), end; entry != end; entry.increment(ignored)) {
-        const fs::path name = entry->path().filename();
-        const std::string written = name.stem().stem();
-        const std::string suffix = name.stem().extension();
-        const pid_t writer = suffix.empty() ? 0 : ParseNumber<pid_t>(suffix.substr(1)).value_or(0);
-        if (writer <= 0 || written != targetName || name != TemporaryName(written, writer)) continue;
-        if (kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
-    }
+    const std::scoped_lock writing(Writing());
+    RemoveTemporariesOfTheKilled(path);
 }
 
 bool IsAnythingAt(const std::string& path) {

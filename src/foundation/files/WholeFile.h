@@ -8,8 +8,9 @@
 /// The system calls under PelmorFileSystem. A failure is a std::system_error that names the step and the path.
 namespace WholeFile {
 
-/// Refuses what is not a regular file, whose reading could wait for ever or never end.
-std::string Read(const std::string& path);
+/// Refuses what is not a regular file, whose reading could wait for ever or never end, and one of more than `maxBytes`,
+/// whose reading could take a great deal of memory: no more than that is read, should the file grow meanwhile.
+std::string Read(const std::string& path, std::optional<std::uintmax_t> maxBytes = std::nullopt);
 
 enum class Permissions {
     OfTheOldFile,  ///< And a file that may not be written is refused.
@@ -17,10 +18,13 @@ enum class Permissions {
 };
 /// Leaves the old file or the new, whenever it fails or is cut short, and once it returns a power cut cannot bring the
 /// old one back. The folder must exist. Once the new file is in place the call succeeds: a folder that cannot then be
-/// flushed to the disk is only a warning.
+/// flushed to the disk is only a warning. Its temporary file beside the target is made anew: where one of that name is
+/// there still, which RemoveAbandonedTemporaries does not take, as a writer's of the same number in another PID
+/// namespace, the write fails rather than go through it.
 void Replace(const std::string& path, std::string_view bytes, Permissions permissions = Permissions::OfTheOldFile);
-/// What writers of that file that were killed left beside it; those of writers that still run, and every other file in
-/// the folder, are not touched.
+/// What writers of that file that were killed left beside it: regular files named as only a writer names them. Those of
+/// writers that still run, and everything else in the folder, are not touched. While this process holds the folder's
+/// lock (see FolderLock), it is the one writer there is, so every such file that is not being written is left over.
 void RemoveAbandonedTemporaries(const std::string& path);
 /// Whether anything at all lies at the path, a folder, a pipe or a link that leads nowhere included: whatever is there
 /// stands in the way of a file that is written in its place, and is not replaced unseen.

@@ -129,6 +129,21 @@ TEST_F(ConfigurationPack, ItsFilesReplaceThoseOfTheLastRunAndNoOthers) {
     EXPECT_EQ(whole, R"({"a":"1"})");
 }
 
+TEST_F(ConfigurationPack, ItsFilesAreReadWithinALimitAndThroughNoLink) {
+    ASSERT_EQ(Unpack("=== a\nshipped\n"), 0);
+    WriteTestFile(Folder.Path() + "/outside", "the player's");
+    fs::create_symlink(Folder.Path() + "/outside", DataPath("Config/linked"));
+    WriteTestFile(DataPath("Config/large"), std::string((1 << 20) + 1, 'x'));
+
+    EXPECT_EQ(LoadConfigFile("a"), "shipped\n");
+    for (const char* name : {"linked", "large"}) {
+        EXPECT_EQ(LoadConfigFile(name), "") << name;
+        EXPECT_TRUE(Logged(DataPath("Config/") + name + " is not read")) << name;
+    }
+    EXPECT_EQ(LoadConfigFile("missing"), "");
+    EXPECT_FALSE(Logged(DataPath("Config/missing")));
+}
+
 TEST_F(ConfigurationPack, NoNameLeadsOutOfTheCacheFolder) {
     for (const std::string& name : Texts{"../out", "..\\out", "a/../../out", DataPath("out"), "..", ".", "",
                                          std::string("..\0x", 4), ".unpacked"}) {

@@ -5,17 +5,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
+
+#include "foundation/files/WholeFile.h"
 
 namespace {
 
 std::string NameBeside(const std::string& path, int number) {
     return number == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number);
-}
-
-bool IsAnythingAt(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
 }
 
 /// The system refuses to replace what has the name where the file system can tell it to; elsewhere the name is seen
@@ -24,7 +20,7 @@ bool MoveToFreeName(const std::string& from, const std::string& to, std::error_c
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     int reason = errno;
     if (reason == EINVAL || reason == ENOSYS) {
-        if (IsAnythingAt(to))
+        if (WholeFile::IsAnythingAt(to))
             reason = EEXIST;
         else if (std::rename(from.c_str(), to.c_str()) == 0)
             return true;

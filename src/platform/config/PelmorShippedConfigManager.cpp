@@ -48,6 +48,9 @@ std::optional<std::string> CachePathOf(std::string_view name) {
 
 std::string UnpackedListPath() { return Combine(GetCacheDirectory(), UnpackedList); }
 
+/// The shipped pack's largest file is a few hundred bytes; a file of the pack is read whole into memory.
+constexpr std::uintmax_t MaxConfigFileBytes = 1 << 20;
+
 /// A list holds a short name for each file of a pack; the shipped pack's is 14 bytes. This is room for a thousand names
 /// of 60 characters, far beyond any pack, and a list that long is acted on in a fraction of a second.
 constexpr std::uintmax_t MaxUnpackedListBytes = 64 * 1024;
@@ -188,9 +191,12 @@ void CheckForErrors() {
 }
 
 std::string LoadConfigFile(std::string_view fileName) {
-    std::string text;
-    if (const auto path = CachePathOf(fileName); path && !ErrorOccurred()) PelmorFileSystem::ReadFile(*path, text);
-    return text;
+    const std::optional<fs::path> path = InsideCache(fileName);
+    if (!path || ErrorOccurred()) return "";
+    const WithinFolder::FileRead file = WithinFolder::ReadFile(GetCacheDirectory(), path->native(), MaxConfigFileBytes);
+    PelmorLog::WarnIf(file.What != WithinFolder::FileRead::Found::File && !file.Reason.empty(), LogChannel,
+                      "{0} is not read: {1}", Combine(GetCacheDirectory(), path->native()), file.Reason);
+    return Utf8::FromFileBytes(file.Bytes);
 }
 
 std::string GetResourcePath() { return Combine("GameConfig", "config"); }

@@ -215,6 +215,30 @@ TEST_F(SaveDataTest, ALinkThatLeadsNowhereIsSetAsideAndNothingIsWrittenThroughOn
     EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 9);
 }
 
+TEST_F(SaveDataTest, ALinkToASaveIsReadThroughAndKeptAsideWhenTheSaveIsWritten) {
+    namespace fs = std::filesystem;
+    const std::string path = DataPath("Data/record.data");
+    const std::string elsewhere = DataPath("elsewhere");
+    const std::string kept = R"({"LevelRecords":[{"levelId":1,"playerId":1,"maxCargo":7}]})";
+    WriteTestFile(elsewhere, kept);
+    fs::create_directories(DataPath("Data"));
+    fs::create_symlink(elsewhere, path);
+    Start();
+    ASSERT_TRUE(RecordManager::Load());
+    EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 7);
+
+    RecordManager::UpdateRecords(1, 1, 9, 0, 0);
+    EXPECT_TRUE(RecordManager::Save());
+    EXPECT_TRUE(Logged(path + " is unusable (it is a link), and is kept as " + path + ".damaged"));
+    EXPECT_EQ(fs::read_symlink(path + ".damaged"), elsewhere);
+    EXPECT_EQ(ReadTestFile(elsewhere), kept);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+
+    Start();
+    EXPECT_TRUE(RecordManager::Load());
+    EXPECT_EQ(RecordManager::GetMaxCargoRecordForLevel(1, 1), 9);
+}
+
 TEST_F(SaveDataTest, AHandEditedFileMayLackFieldsAndHoldExtremes) {
     WriteTestFile(DataPath("Data/prefs.data"), R"({"PlayerPrefs":[null,{"UniqueID":1,"Options":48,"Later":1}]})");
     WriteTestFile(DataPath("Data/record.data"), R"({"LevelRecords":[{"playerId":1,"lifetimeCargo":2147483647}]})");

@@ -48,8 +48,9 @@ bool SaveFile::Read(const std::function<void(const std::string&)>& parse) {
 }
 
 bool SaveFile::Write(std::string_view text) {
-    // As at the read: a link is followed to the player's file, and one that leads nowhere is set aside like a folder.
-    if (!_Fault) _Fault = WholeFile::FindMisfit(Path(), WholeFile::Links::Followed);
+    // The read follows a link to the player's file, but a write would replace the link, or go through it to a file
+    // outside the folder: the link is set aside instead, as a folder is, and the save is written in its place.
+    if (!_Fault) _Fault = WholeFile::FindMisfit(Path(), WholeFile::Links::Refused);
     if (_Fault) SetAside();
     const bool isSaved = !_Fault && PelmorFileSystem::WriteFile(Path(), text) == PelmorFileSystem::Status::Ok;
     PelmorLog::ErrorIf(!isSaved, LogChannel, "{0} could not be saved", Path());

@@ -202,11 +202,13 @@ bool IsAnythingAt(const std::string& path) {
 }
 
 std::optional<std::string> FindMisfit(const std::string& path, Links links, std::optional<std::uintmax_t> maxBytes) {
-    if (!IsAnythingAt(path)) return std::nullopt;
     std::error_code error;
-    const fs::file_status status = links == Links::Followed ? fs::status(path, error) : fs::symlink_status(path, error);
-    if (!fs::exists(status)) return "it is a link that leads nowhere";
-    if (!fs::is_regular_file(status)) return "it is not a regular file";
+    const fs::file_status own = fs::symlink_status(path, error);
+    if (!fs::exists(own)) return std::nullopt;
+    const fs::file_status target = fs::status(path, error);
+    if (fs::is_symlink(own) && !fs::exists(target)) return "it is a link that leads nowhere";
+    if (fs::is_symlink(own) && links == Links::Refused) return "it is a link";
+    if (!fs::is_regular_file(target)) return "it is not a regular file";
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && maxBytes && size > *maxBytes)
         return fmt::format("at {} bytes it is too large to be the game's", size);

@@ -31,7 +31,7 @@ void RemoveAbandonedTemporaries(const std::string& path);
 bool IsAnythingAt(const std::string& path);
 enum class Links {
     Followed,  ///< To a regular file; a link that leads nowhere leads to no file of the game's.
-    Refused,   ///< A link is no regular file, wherever it leads.
+    Refused,   ///< A link is no file of the game's, wherever it leads.
 };
 /// Why what lies at the path cannot be a file that the game wrote: it is no regular file, or it is larger than
 /// `maxBytes`. Told without opening it, since its reading could wait for a writer at the other end of a pipe, never end

@@ -1,6 +1,8 @@
 #include "engine/records/RecordNode.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -8,11 +10,69 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+using Members = Json::object_t;
 
-// Reading, copying and searching a document all recurse.
-constexpr int MaxDepth = 100;
+// Finding a place in a document, and forgetting a value that is replaced, recurse.
+constexpr size_t MaxDepth = 100;
+// Up to this many keys, an object is searched key by key; past it, through a table.
+constexpr size_t FewKeys = 16;
 
 const Json& ValueOf(const void* value) { return *static_cast<const Json*>(value); }
+
+/// The object's own operator[] takes a key.
+auto& MemberAt(auto& members, size_t position) { return members.begin()[static_cast<std::ptrdiff_t>(position)]; }
+
+/// Where each key stands among the members of a larger object. It holds their positions and hashes the keys where they
+/// lie, so it copies none; the members must stay where they are.
+template <class Entries>
+class KeyTable {
+public:
+    explicit KeyTable(const Entries& members) : _Positions(0, Hashing{&members}, Matching{&members}) {}
+
+    std::optional<size_t> Find(std::string_view key) const {
+        const auto found = _Positions.find(key);
+        return found == _Positions.end() ? std::nullopt : std::optional(*found);
+    }
+    void Add(size_t position) { _Positions.insert(position); }
+
+private:
+    /// A key is looked up by its text and stored as its position.
+    struct Keys {
+        using is_transparent = void;
+        const Entries* Of;
+
+        std::string_view KeyOf(size_t position) const { return MemberAt(*Of, position).first; }
+        static std::string_view KeyOf(std::string_view key) { return key; }
+    };
+    struct Hashing : Keys {
+        size_t operator()(const auto& key) const { return std::hash<std::string_view>()(this->KeyOf(key)); }
+    };
+    struct Matching : Keys {
+        bool operator()(const auto& one, const auto& other) const { return this->KeyOf(one) == this->KeyOf(other); }
+    };
+
+    std::unordered_set<size_t, Hashing, Matching> _Positions;
+};
+
+/// One for each object of the document that has more than FewKeys keys.
+using KeyTables = std::unordered_map<const Members*, KeyTable<Members>>;
+
+template <class Entries>
+std::optional<size_t> PositionOf(const KeyTable<Entries>* table, const Entries& members, std::string_view key) {
+    if (table) return table->Find(key);
+    for (size_t position = 0; position < members.size(); ++position) {
+        if (MemberAt(members, position).first == key) return position;
+    }
+    return std::nullopt;
+}
+
+template <class Entries>
+void AddKey(std::optional<KeyTable<Entries>>& table, const Entries& members) {
+    if (members.size() <= FewKeys) return;
+    const bool isNew = !table;
+    if (isNew) table.emplace(members);
+    for (size_t position = isNew ? 0 : members.size() - 1; position < members.size(); ++position) table->Add(position);
+}
 
 /// The way from `root` to a value inside it, such as ".Objects[2].Name".
 std::optional<std::string> PlaceOf(const Json& root, const Json& wanted) {
@@ -29,48 +89,126 @@ std::optional<std::string> PlaceOf(const Json& root, const Json& wanted) {
 /// Drops the library's "[json.exception.parse_error.101] ".
 std::string_view WithoutTag(std::string_view message) { return message.substr(message.find("] ") + 2); }
 
-/// A reading that builds nothing and stops past MaxDepth, made before the document is built. The library's filtering
-/// reader could count the depth too, but looks through an object's whole parent at every object's end.
-class DepthCounter : public nlohmann::json_sax<Json> {
+/// Builds a document in one reading, and stops past MaxDepth. The library's own builder looks through an object's keys
+/// one by one at each key, which takes time in the square of them, and copies an object's members whenever it makes
+/// room for more. This one gathers an object's members apart, through a table once they are many, and moves them into
+/// the object at its end. A key that comes again keeps its first place and takes its last value, as there.
+class DocumentBuilder : public nlohmann::json_sax<Json> {
 public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool start_object(size_t) override { return ++_Depth <= MaxDepth; }
-    bool start_array(size_t) override { return ++_Depth <= MaxDepth; }
-    bool end_object() override { return Leave(); }
-    bool end_array() override { return Leave(); }
+    DocumentBuilder(Json& root, KeyTables& tables) : _Root(root), _Tables(tables) {
+        // The open levels' tables point at their members, so the levels never move.
+        _Levels.reserve(MaxDepth);
+    }
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(std::move(value)); }
+    bool start_object(size_t) override { return Open(Json::value_t::object); }
+    bool start_array(size_t) override { return Open(Json::value_t::array); }
+    bool key(string_t& key) override;
+    bool end_object() override;
+    bool end_array() override {
+        --_Depth;
+        return true;
+    }
     bool parse_error(size_t, const std::string&, const Json::exception& error) override {
         throw RecordError(std::string(WithoutTag(error.what())));
     }
 
 private:
-    bool Leave() {
-        --_Depth;
+    using Gathered = std::vector<std::pair<std::string, Json>>;
+
+    /// An open list or object. Its storage is kept for the next one at its depth.
+    struct Level {
+        Json* Value = nullptr;
+        Gathered Members;
+        std::optional<KeyTable<Gathered>> Table;
+    };
+
+    /// Where the next value goes.
+    Json& Place() {
+        if (_Depth == 0) return _Root;
+        Level& level = _Levels[_Depth - 1];
+        return level.Value->is_array() ? level.Value->emplace_back() : MemberAt(level.Members, _Member).second;
+    }
+    bool Put(Json value) {
+        Place() = std::move(value);
         return true;
     }
+    bool Open(Json::value_t kind);
+    /// Drops the tables of a value that is about to be replaced, before another object can take its address.
+    void Forget(const Json& value);
 
-    int _Depth = 0;
+    Json& _Root;
+    KeyTables& _Tables;
+    std::vector<Level> _Levels;
+    size_t _Depth = 0;
+    size_t _Member = 0;  ///< The position of the last key in its object.
 };
+
+bool DocumentBuilder::Open(Json::value_t kind) {
+    if (_Depth == MaxDepth) return false;
+    Json& value = Place();
+    value = kind;
+    if (_Depth == _Levels.size()) _Levels.emplace_back();
+    _Levels[_Depth++].Value = &value;
+    return true;
+}
+
+bool DocumentBuilder::key(string_t& key) {
+    Level& level = _Levels[_Depth - 1];
+    if (const std::optional<size_t> known = PositionOf(level.Table ? &*level.Table : nullptr, level.Members, key)) {
+        _Member = *known;
+        Forget(MemberAt(level.Members, _Member).second);
+    } else {
+        _Member = level.Members.size();
+        level.Members.emplace_back(std::move(key), nullptr);
+        AddKey(level.Table, level.Members);
+    }
+    return true;
+}
+
+bool DocumentBuilder::end_object() {
+    Level& level = _Levels[--_Depth];
+    Members& members = level.Value->get_ref<Members&>();
+    // Moved in once, into room made once: a member's value is never copied.
+    members.reserve(level.Members.size());
+    for (auto& [key, value] : level.Members) members.emplace_back(std::move(key), std::move(value));
+    level.Members.clear();
+    level.Table.reset();
+    if (members.size() > FewKeys) {
+        std::optional<KeyTable<Members>> table;
+        AddKey(table, members);
+        _Tables.emplace(&members, std::move(*table));
+    }
+    return true;
+}
+
+void DocumentBuilder::Forget(const Json& value) {
+    if (value.is_object()) _Tables.erase(&value.get_ref<const Members&>());
+    if (value.is_structured()) {
+        for (const Json& inner : value) Forget(inner);
+    }
+}
 
 }  // namespace
 
 struct RecordNode::Document {
     Json Root;
+    KeyTables Tables;
 };
 
 RecordNode RecordNode::Parse(std::string_view text) {
     try {
-        DepthCounter counter;
-        if (!Json::sax_parse(text, &counter)) {
+        auto document = std::make_shared<Document>();
+        DocumentBuilder builder(document->Root, document->Tables);
+        if (!Json::sax_parse(text, &builder)) {
             throw RecordError(fmt::format("nested more than {} levels deep", MaxDepth));
         }
-        auto document = std::make_shared<Document>(Document{Json::parse(text)});
         const Json* root = &document->Root;
         return {std::move(document), root, nullptr};
     } catch (const Json::exception& error) {
@@ -141,10 +279,11 @@ std::vector<std::string> RecordNode::Keys() const {
 
 std::optional<RecordNode> RecordNode::Find(std::string_view key) const {
     if (!IsObject()) Fail("expected an object");
-    for (const auto& [name, value] : ValueOf(_Value).get_ref<const Json::object_t&>()) {
-        if (name == key) return RecordNode(_Document, &value, _Scope);
-    }
-    return std::nullopt;
+    const Members& members = ValueOf(_Value).get_ref<const Members&>();
+    const KeyTable<Members>* table = members.size() > FewKeys ? &_Document->Tables.at(&members) : nullptr;
+    const std::optional<size_t> position = PositionOf(table, members, key);
+    if (!position) return std::nullopt;
+    return RecordNode(_Document, &MemberAt(members, *position).second, _Scope);
 }
 
 void RecordNode::RejectOtherKeys(const std::vector<std::string_view>& known) const {

@@ -204,7 +204,7 @@ struct RecordNode::Document {
 
 RecordNode RecordNode::Parse(std::string_view text) {
     try {
-        auto document = std::make_shared<Document>();
+        auto document = std::make_shared<Document>(Document{});
         DocumentBuilder builder(document->Root, document->Tables);
         if (!Json::sax_parse(text, &builder)) {
             throw RecordError(fmt::format("nested more than {} levels deep", MaxDepth));

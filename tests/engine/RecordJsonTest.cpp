@@ -105,8 +105,8 @@ std::string KeysDown(std::string_view name, int count) {
     return members;
 }
 
-// A large object's keys are found through a table; a few are searched one by one. How long reading takes, in either
-// case, is shown by the RecordsRead benchmarks.
+// A large object's keys are gathered through a table as it is read; a few are searched one by one. How long reading
+// takes, in either case, is shown by the RecordsRead benchmarks.
 TEST(RecordNode, KeepsTheKeysInOrderAndTakesTheLastValueOfAKeyTwice) {
     for (const int count : {3, 500}) {
         const RecordNode top = RecordNode::Parse("{" + KeysDown("k", count) + R"(, "k1": "again"})");

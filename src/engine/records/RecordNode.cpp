@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -10,69 +9,13 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Members = Json::object_t;
 
-// Finding a place in a document, and forgetting a value that is replaced, recurse.
+// Reading, copying and searching a document all recurse.
 constexpr size_t MaxDepth = 100;
-// Up to this many keys, an object is searched key by key; past it, through a table.
+// Up to this many keys, an object that is being read is searched key by key; past it, through a table.
 constexpr size_t FewKeys = 16;
 
 const Json& ValueOf(const void* value) { return *static_cast<const Json*>(value); }
-
-/// The object's own operator[] takes a key.
-auto& MemberAt(auto& members, size_t position) { return members.begin()[static_cast<std::ptrdiff_t>(position)]; }
-
-/// Where each key stands among the members of a larger object. It holds their positions and hashes the keys where they
-/// lie, so it copies none; the members must stay where they are.
-template <class Entries>
-class KeyTable {
-public:
-    explicit KeyTable(const Entries& members) : _Positions(0, Hashing{&members}, Matching{&members}) {}
-
-    std::optional<size_t> Find(std::string_view key) const {
-        const auto found = _Positions.find(key);
-        return found == _Positions.end() ? std::nullopt : std::optional(*found);
-    }
-    void Add(size_t position) { _Positions.insert(position); }
-
-private:
-    /// A key is looked up by its text and stored as its position.
-    struct Keys {
-        using is_transparent = void;
-        const Entries* Of;
-
-        std::string_view KeyOf(size_t position) const { return MemberAt(*Of, position).first; }
-        static std::string_view KeyOf(std::string_view key) { return key; }
-    };
-    struct Hashing : Keys {
-        size_t operator()(const auto& key) const { return std::hash<std::string_view>()(this->KeyOf(key)); }
-    };
-    struct Matching : Keys {
-        bool operator()(const auto& one, const auto& other) const { return this->KeyOf(one) == this->KeyOf(other); }
-    };
-
-    std::unordered_set<size_t, Hashing, Matching> _Positions;
-};
-
-/// One for each object of the document that has more than FewKeys keys.
-using KeyTables = std::unordered_map<const Members*, KeyTable<Members>>;
-
-template <class Entries>
-std::optional<size_t> PositionOf(const KeyTable<Entries>* table, const Entries& members, std::string_view key) {
-    if (table) return table->Find(key);
-    for (size_t position = 0; position < members.size(); ++position) {
-        if (MemberAt(members, position).first == key) return position;
-    }
-    return std::nullopt;
-}
-
-template <class Entries>
-void AddKey(std::optional<KeyTable<Entries>>& table, const Entries& members) {
-    if (members.size() <= FewKeys) return;
-    const bool isNew = !table;
-    if (isNew) table.emplace(members);
-    for (size_t position = isNew ? 0 : members.size() - 1; position < members.size(); ++position) table->Add(position);
-}
 
 /// The way from `root` to a value inside it, such as ".Objects[2].Name".
 std::optional<std::string> PlaceOf(const Json& root, const Json& wanted) {
@@ -95,10 +38,7 @@ std::string_view WithoutTag(std::string_view message) { return message.substr(me
 /// the object at its end. A key that comes again keeps its first place and takes its last value, as there.
 class DocumentBuilder : public nlohmann::json_sax<Json> {
 public:
-    DocumentBuilder(Json& root, KeyTables& tables) : _Root(root), _Tables(tables) {
-        // The open levels' tables point at their members, so the levels never move.
-        _Levels.reserve(MaxDepth);
-    }
+    explicit DocumentBuilder(Json& root) : _Root(root) {}
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
@@ -120,35 +60,52 @@ public:
     }
 
 private:
-    using Gathered = std::vector<std::pair<std::string, Json>>;
-
     /// An open list or object. Its storage is kept for the next one at its depth.
     struct Level {
         Json* Value = nullptr;
-        Gathered Members;
-        std::optional<KeyTable<Gathered>> Table;
+        std::vector<std::pair<std::string, Json>> Members;
+        std::unordered_map<std::string, size_t> Positions;  ///< Of the members' keys, once there are many.
+
+        std::optional<size_t> PositionOf(const std::string& key) const;
+        void Add(std::string key);
     };
 
     /// Where the next value goes.
     Json& Place() {
         if (_Depth == 0) return _Root;
         Level& level = _Levels[_Depth - 1];
-        return level.Value->is_array() ? level.Value->emplace_back() : MemberAt(level.Members, _Member).second;
+        return level.Value->is_array() ? level.Value->emplace_back() : level.Members[_Member].second;
     }
     bool Put(Json value) {
         Place() = std::move(value);
         return true;
     }
     bool Open(Json::value_t kind);
-    /// Drops the tables of a value that is about to be replaced, before another object can take its address.
-    void Forget(const Json& value);
 
     Json& _Root;
-    KeyTables& _Tables;
     std::vector<Level> _Levels;
     size_t _Depth = 0;
     size_t _Member = 0;  ///< The position of the last key in its object.
 };
+
+std::optional<size_t> DocumentBuilder::Level::PositionOf(const std::string& key) const {
+    if (Members.size() > FewKeys) {
+        const auto found = Positions.find(key);
+        return found == Positions.end() ? std::nullopt : std::optional(found->second);
+    }
+    for (size_t position = 0; position < Members.size(); ++position) {
+        if (Members[position].first == key) return position;
+    }
+    return std::nullopt;
+}
+
+void DocumentBuilder::Level::Add(std::string key) {
+    Members.emplace_back(std::move(key), nullptr);
+    if (Members.size() <= FewKeys) return;
+    const size_t first = Positions.empty() ? 0 : Members.size() - 1;
+    for (size_t position = first; position < Members.size(); ++position)
+        Positions.emplace(Members[position].first, position);
+}
 
 bool DocumentBuilder::Open(Json::value_t kind) {
     if (_Depth == MaxDepth) return false;
@@ -161,51 +118,36 @@ bool DocumentBuilder::Open(Json::value_t kind) {
 
 bool DocumentBuilder::key(string_t& key) {
     Level& level = _Levels[_Depth - 1];
-    if (const std::optional<size_t> known = PositionOf(level.Table ? &*level.Table : nullptr, level.Members, key)) {
+    if (const std::optional<size_t> known = level.PositionOf(key)) {
         _Member = *known;
-        Forget(MemberAt(level.Members, _Member).second);
     } else {
         _Member = level.Members.size();
-        level.Members.emplace_back(std::move(key), nullptr);
-        AddKey(level.Table, level.Members);
+        level.Add(std::move(key));
     }
     return true;
 }
 
 bool DocumentBuilder::end_object() {
     Level& level = _Levels[--_Depth];
-    Members& members = level.Value->get_ref<Members&>();
+    Json::object_t& members = level.Value->get_ref<Json::object_t&>();
     // Moved in once, into room made once: a member's value is never copied.
     members.reserve(level.Members.size());
     for (auto& [key, value] : level.Members) members.emplace_back(std::move(key), std::move(value));
     level.Members.clear();
-    level.Table.reset();
-    if (members.size() > FewKeys) {
-        std::optional<KeyTable<Members>> table;
-        AddKey(table, members);
-        _Tables.emplace(&members, std::move(*table));
-    }
+    level.Positions.clear();
     return true;
-}
-
-void DocumentBuilder::Forget(const Json& value) {
-    if (value.is_object()) _Tables.erase(&value.get_ref<const Members&>());
-    if (value.is_structured()) {
-        for (const Json& inner : value) Forget(inner);
-    }
 }
 
 }  // namespace
 
 struct RecordNode::Document {
     Json Root;
-    KeyTables Tables;
 };
 
 RecordNode RecordNode::Parse(std::string_view text) {
     try {
         auto document = std::make_shared<Document>(Document{});
-        DocumentBuilder builder(document->Root, document->Tables);
+        DocumentBuilder builder(document->Root);
         if (!Json::sax_parse(text, &builder)) {
             throw RecordError(fmt::format("nested more than {} levels deep", MaxDepth));
         }
@@ -279,11 +221,10 @@ std::vector<std::string> RecordNode::Keys() const {
 
 std::optional<RecordNode> RecordNode::Find(std::string_view key) const {
     if (!IsObject()) Fail("expected an object");
-    const Members& members = ValueOf(_Value).get_ref<const Members&>();
-    const KeyTable<Members>* table = members.size() > FewKeys ? &_Document->Tables.at(&members) : nullptr;
-    const std::optional<size_t> position = PositionOf(table, members, key);
-    if (!position) return std::nullopt;
-    return RecordNode(_Document, &MemberAt(members, *position).second, _Scope);
+    for (const auto& [name, value] : ValueOf(_Value).get_ref<const Json::object_t&>()) {
+        if (name == key) return RecordNode(_Document, &value, _Scope);
+    }
+    return std::nullopt;
 }
 
 void RecordNode::RejectOtherKeys(const std::vector<std::string_view>& known) const {

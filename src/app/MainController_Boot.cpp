@@ -175,8 +175,10 @@ void MainController::OnManifestLoaded(const Asset<Resource>& loaded) {
         return FailBoot(ManifestFault(error.what()));
     }
     const auto& levels = _Manifest.Infinite.Manifest.Levels;
-    if (std::ranges::find(levels, GameSimMode::NoLevel, &LevelManager::LevelInfo::UID) != levels.end()) {
-        return FailBoot(ManifestFault(fmt::format("a level's UID, {}, stands for no level", GameSimMode::NoLevel)));
+    const auto unplayable = std::ranges::find(levels, GameSimMode::NoLevel, &LevelManager::LevelInfo::UID);
+    if (unplayable != levels.end()) {
+        return FailBoot(ManifestFault(fmt::format("at Infinite.Manifest.Levels[{}].UID: {} stands for no level",
+                                                  unplayable - levels.begin(), GameSimMode::NoLevel)));
     }
     _GlobalData->LevelMgr->ParseManifest(_Manifest.Infinite.Manifest);
     BootStageComplete();

@@ -1,6 +1,7 @@
 #include "desktop/OffscreenDisplay.h"
 #include "desktop/Pixels.h"
 #include "desktop/device/Typeface.h"
+#include "desktop/render/ScreenQuads.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -161,6 +162,17 @@ TEST_F(RendererTest, ParticlesHaveTheirShapes) {
     EXPECT_TRUE(Shows(75, 75, Color::Black()));
     EXPECT_TRUE(Shows(150, 100, Color::Black()));
     EXPECT_TRUE(Shows(177, 100, Red));
+}
+
+// Only a sampler named after its unit is set to read it. That each copy reads its own unit, the static meshes show.
+TEST_F(RendererTest, AProgramWithASamplerNamedAfterNoUnitIsRefused) {
+    try {
+        ScreenQuads::Program("uniform sampler2D uAtlas, uPicture; void main() { oColor = texture(uPicture, vPlace); }");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "the sampler uPicture is named after no unit");
+    }
+    EXPECT_THROW(ScreenQuads::Copying(Gl::Unit::Unread), std::logic_error);
 }
 
 TEST_F(RendererTest, MoreOfTheSameTakesNoMoreDrawCalls) {

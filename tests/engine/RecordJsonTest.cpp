@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/records/RecordJson.h"
@@ -53,6 +54,17 @@ TEST(RecordJson, KeepsDefaultsIgnoresStrangersAndTakesShortForms) {
               RecordJson::Write(Harbour{.Water = Tide::Flood, .Place = {1, 2}, .Flag = {0, 0, 1, 1}, .Berths = {{}}}));
 }
 
+std::string Repeated(std::string_view text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
+/// {"Other": {"a": {"a": ... 0}}}, `depth` levels deep in all.
+std::string NestedObjects(int depth) {
+    return R"({"Other": )" + Repeated(R"({"a": )", depth - 1) + "0" + Repeated("}", depth);
+}
+
 TEST(RecordJson, ErrorsNameThePlace) {
     const std::pair<std::string, const char*> cases[] = {
         {"{\n\"Name\": ", "line 2"},
@@ -68,6 +80,7 @@ TEST(RecordJson, ErrorsNameThePlace) {
         {R"({"Water": "Neap"})", "at Water: \"Neap\" is not one of the choices"},
         {std::string(100'000, '['), "levels deep"},
         {R"({"Other": )" + std::string(100, '['), "levels deep"},
+        {NestedObjects(101), "levels deep"},
     };
     for (const auto& [json, expected] : cases) {
         try {
@@ -78,9 +91,42 @@ TEST(RecordJson, ErrorsNameThePlace) {
         }
     }
     EXPECT_NO_THROW(RecordJson::Read<Harbour>(R"({"Other": )" + std::string(99, '[') + std::string(99, ']') + "}"));
+    EXPECT_NO_THROW(RecordJson::Read<Harbour>(NestedObjects(100)));
     std::string siblings = R"({"Other": [)";
     for (int i = 0; i < 200; ++i) siblings += "[{}, [[]]], ";
     EXPECT_NO_THROW(RecordJson::Read<Harbour>(siblings + "{}]}")) << "the depth falls again at each end";
+}
+
+/// "k9":9,"k8":8,...,"k0":0, in no order that sorting would give.
+std::string KeysDown(std::string_view name, int count) {
+    std::string members;
+    for (int key = count - 1; key >= 0; --key) members += fmt::format(R"("{}{}":{},)", name, key, key);
+    members.pop_back();
+    return members;
+}
+
+// A large object's keys are gathered through a table as it is read; a few are searched one by one. How long reading
+// takes, in either case, is shown by the RecordsRead benchmarks.
+TEST(RecordNode, KeepsTheKeysInOrderAndTakesTheLastValueOfAKeyTwice) {
+    for (const int count : {3, 500}) {
+        const RecordNode top = RecordNode::Parse("{" + KeysDown("k", count) + R"(, "k1": "again"})");
+        const std::vector<std::string> keys = top.Keys();
+        ASSERT_EQ(keys.size(), count);
+        EXPECT_EQ(keys.front(), fmt::format("k{}", count - 1));
+        EXPECT_EQ(keys.back(), "k0");
+        EXPECT_EQ(top.Find("k1")->AsText(), "again");
+        for (int key = 0; key < count; key += 2) EXPECT_EQ(top.Find(fmt::format("k{}", key))->AsInteger(0, key), key);
+        EXPECT_FALSE(top.Find(fmt::format("k{}", count)));
+    }
+}
+
+TEST(RecordNode, FindsKeysInAnObjectThatFollowsOneReplaced) {
+    const RecordNode top = RecordNode::Parse(R"({"Old": {)" + KeysDown("k", 40) + R"(}, "Old": 0, "New": {)" +
+                                             KeysDown("n", 40) + R"(}, "Old": [{)" + KeysDown("k", 40) + "}]}");
+    EXPECT_EQ(top.Keys(), (std::vector<std::string>{"Old", "New"}));
+    const RecordNode fresh = *top.Find("New");
+    for (int key = 0; key < 40; ++key) EXPECT_TRUE(fresh.Find(fmt::format("n{}", key))) << key;
+    EXPECT_EQ(top.Find("Old")->Elements()[0].Find("k39")->AsInteger(0, 39), 39);
 }
 
 }  // namespace

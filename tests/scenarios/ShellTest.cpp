@@ -97,7 +97,7 @@ TEST_F(ShellTest, MinusOneIsNeverALevel) {
 
     const std::string manifest = "resources/Config/manifest.json";
     const std::tuple<const char*, const char*, const char*> faults[] = {
-        {R"("UID": 2,)", R"("UID": -1,)", "a level's UID, -1, stands for no level"},
+        {R"("UID": 2,)", R"("UID": -1,)", "at Infinite.Manifest.Levels[1].UID: -1 stands for no level"},
         {R"("DefaultLevel": 1,)", R"("DefaultLevel": -1,)", "the DefaultLevel, -1, stands for no level"}};
     for (const auto& [from, to, complaint] : faults) {
         EditContent(manifest, from, to);

@@ -1,7 +1,9 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "app/save/RecordManager.h"
 #include "engine/records/RecordJson.h"
@@ -30,10 +32,30 @@ void RecordsRead(benchmark::State& state) {
     state.SetLabel("(target: time in proportion to the records)");
 }
 
+/// A file of one flat object, {"k0":0,"k1":0,...}, of the given size in bytes. Its keys are none of the record's, so
+/// reading it is all parsing; it stands for any save whose objects hold many keys.
+void RecordsReadFlatObject(benchmark::State& state) {
+    const auto size = static_cast<size_t>(state.range(0));
+    std::string json = "{";
+    for (int key = 0; json.size() + fmt::formatted_size("\"k{}\":0,", key) < size; ++key) {
+        fmt::format_to(std::back_inserter(json), "\"k{}\":0,", key);
+    }
+    json.back() = '}';
+    for ([[maybe_unused]] auto read : state) benchmark::DoNotOptimize(RecordJson::Read<RecordDatabase>(json));
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+    state.SetLabel("(target: time in proportion to the size)");
+}
+
 }  // namespace
 
 BENCHMARK(RecordsRead)
     ->RangeMultiplier(8)
     ->Range(1 << 9, 1 << 18)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordsReadFlatObject)
+    ->RangeMultiplier(2)
+    ->Range(128 << 10, 1 << 20)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);

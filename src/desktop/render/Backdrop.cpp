@@ -17,19 +17,19 @@ constexpr std::string_view ShadowedSource = R"(
 
 }  // namespace
 
-Backdrop::Backdrop(PixelSize size, PixelSize layerSize, const Gl::Program& copying)
+Backdrop::Backdrop(PixelSize size, PixelSize layerSize, const ScreenQuads& layerCopy)
     : _Sunny(size),
       _Shaded(size),
       _Depths(layerSize),
       _TileCount((size + TileSize - 1) / TileSize),
+      _SunnyProgram(ScreenQuads::Copying(Gl::Unit::BackdropSunny)),
       _ShadowedProgram(ScreenQuads::Program(ShadowedSource)),
-      _SunnyQuads(copying, Gl::Unit::BackdropSunny),
+      _SunnyQuads(_SunnyProgram),
       _ShadowedQuads(_ShadowedProgram),
-      _Layer(copying, Gl::Unit::Layer) {
+      _LayerCopy(layerCopy) {
     _Sunny.AddColor(Gl::Unit::BackdropSunny);
     _Shaded.AddColor(Gl::Unit::BackdropShaded);
     _Depths.AddDepth(Gl::Unit::BackdropDepth);
-    _Layer.Add({{0, 0}, {1, 1}});
 }
 
 void Backdrop::KeepSunny(const Gl::Target& layer) {
@@ -84,5 +84,5 @@ void Backdrop::DrawTiles(Tile kind, ScreenQuads& quads) {
 void Backdrop::TakeLayer(const Gl::Target& picture) const {
     // Drawn as the layer is drawn on the screen: a scaled blit would have the driver build programs of its own.
     picture.Clear(GL_COLOR_BUFFER_BIT);
-    _Layer.Draw();
+    _LayerCopy.Draw();
 }

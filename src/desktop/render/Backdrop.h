@@ -9,8 +9,8 @@
 /// frame. It is kept twice, in the sun and in shade, so that what moves can still cast its shadow on it.
 class Backdrop {
 public:
-    /// Copies with the program, which must outlive it.
-    Backdrop(PixelSize size, PixelSize layerSize, const Gl::Program& copying);
+    /// Takes the layer's picture by drawing the quads, which copy it whole and must outlive the backdrop.
+    Backdrop(PixelSize size, PixelSize layerSize, const ScreenQuads& layerCopy);
 
     /// Each takes the picture that was drawn into the layer, over a clear background.
     void KeepSunny(const Gl::Target& layer);
@@ -32,6 +32,7 @@ private:
     Gl::Target _Sunny, _Shaded, _Depths;
     PixelSize _TileCount;
     std::vector<Tile> _Tiles;
-    Gl::Program _ShadowedProgram;
-    ScreenQuads _SunnyQuads, _ShadowedQuads, _Layer;
+    Gl::Program _SunnyProgram, _ShadowedProgram;
+    ScreenQuads _SunnyQuads, _ShadowedQuads;
+    const ScreenQuads& _LayerCopy;
 };

@@ -1,5 +1,6 @@
 #include "desktop/render/Gl.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -42,7 +43,45 @@ std::string Compile(GLuint program, GLenum stage, std::initializer_list<std::str
     return complaint;
 }
 
+constexpr GLenum SamplerTypes[] = {GL_SAMPLER_2D,
+                                   GL_SAMPLER_3D,
+                                   GL_SAMPLER_CUBE,
+                                   GL_SAMPLER_2D_SHADOW,
+                                   GL_SAMPLER_2D_ARRAY,
+                                   GL_SAMPLER_2D_ARRAY_SHADOW,
+                                   GL_SAMPLER_CUBE_SHADOW,
+                                   GL_INT_SAMPLER_2D,
+                                   GL_INT_SAMPLER_3D,
+                                   GL_INT_SAMPLER_CUBE,
+                                   GL_INT_SAMPLER_2D_ARRAY,
+                                   GL_UNSIGNED_INT_SAMPLER_2D,
+                                   GL_UNSIGNED_INT_SAMPLER_3D,
+                                   GL_UNSIGNED_INT_SAMPLER_CUBE,
+                                   GL_UNSIGNED_INT_SAMPLER_2D_ARRAY};
+
+/// The name of a sampler that the program reads and that is named after no unit, which nothing would set; empty
+/// when there is none.
+std::string StraySampler(GLuint program) {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        char name[64] = "";
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(index), sizeof name, nullptr, &size, &type, name);
+        const bool isSampler = std::ranges::find(SamplerTypes, type) != std::end(SamplerTypes);
+        if (isSampler && std::ranges::find(SamplerNames, std::string_view(name)) == std::end(SamplerNames)) return name;
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string_view SamplerName(Unit unit) {
+    const auto index = static_cast<size_t>(unit);
+    if (index >= std::size(SamplerNames)) throw std::logic_error("no shader reads that unit");
+    return SamplerNames[index];
+}
 
 Texture::Texture(Unit unit, GLenum format, PixelSize size, GLint filter) : _Unit(unit) {
     Select();
@@ -62,8 +101,10 @@ Program::Program(std::initializer_list<std::string_view> vertex, std::initialize
     glLinkProgram(_Name);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(_Name, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
-        if (complaint.empty()) complaint = FirstLineOfLog(glGetProgramInfoLog, _Name);
+    if (!isLinked && complaint.empty()) complaint = FirstLineOfLog(glGetProgramInfoLog, _Name);
+    const std::string stray = isLinked ? StraySampler(_Name) : "";
+    if (!stray.empty()) complaint = "the sampler " + stray + " is named after no unit";
+    if (!isLinked || !stray.empty()) {
         glDeleteProgram(_Name);
         throw std::runtime_error(complaint);
     }

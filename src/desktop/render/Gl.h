@@ -41,6 +41,9 @@ using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 /// Unit::Atlas.
 enum class Unit { Atlas, StaticShadows, MovingShadows, BackdropSunny, BackdropShaded, BackdropDepth, Layer, Unread };
 
+/// `uAtlas` for Unit::Atlas, and so on. Unit::Unread has none.
+std::string_view SamplerName(Unit unit);
+
 /// A texture that is bound to its unit.
 class Texture {
 public:
@@ -57,7 +60,8 @@ private:
 
 class Program {
 public:
-    /// Each source is given in pieces, without its version and precision. Throws the compiler's complaint.
+    /// Each source is given in pieces, without its version and precision. Throws the compiler's complaint, or names a
+    /// sampler that is named after no unit.
     Program(std::initializer_list<std::string_view> vertex, std::initializer_list<std::string_view> fragment);
     ~Program() { glDeleteProgram(_Name); }
     Program(const Program&) = delete;

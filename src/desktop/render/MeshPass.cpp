@@ -47,7 +47,7 @@ void MeshPass::DrawStatic() {
 void MeshPass::Refit(const View& view, PixelSize layerSize) {
     const bool isResized = view.Size != _View.Size;
     const bool needsPrograms = !_PlainSurface || view.HasShadows != _View.HasShadows;
-    if (isResized) _Backdrop.emplace(view.Size, layerSize, _Copying);
+    if (isResized) _Backdrop.emplace(view.Size, layerSize, _LayerCopy);
     if (needsPrograms) {
         _Surfaces.Clear();
         _PlainSurface.emplace(view.HasShadows);

@@ -15,8 +15,8 @@
 /// its shadows into a map of their own and its picture into a backdrop, except where a shader may be animating it.
 class MeshPass {
 public:
-    /// Copies with the program, which must outlive it.
-    explicit MeshPass(const Gl::Program& copying) : _Copying(copying) {}
+    /// Takes the layer's picture by drawing the quads, which copy it whole and must outlive the pass.
+    explicit MeshPass(const ScreenQuads& layerCopy) : _LayerCopy(layerCopy) {}
 
     /// Takes in this frame's meshes and brings the shadows and the backdrop up to date, with the layer as scratch
     /// space.
@@ -53,7 +53,7 @@ private:
     void RedrawStatic(const Gl::Target& layer);
     void DrawForBackdrop(const Gl::Target& layer) const;
 
-    const Gl::Program& _Copying;
+    const ScreenQuads& _LayerCopy;
     View _View;
     ResourceCache<MeshBuffers> _Meshes;
     ResourceCache<SurfaceProgram> _Surfaces;

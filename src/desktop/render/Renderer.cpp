@@ -10,8 +10,7 @@ constexpr int MaxLayerSide = 4096;
 
 }  // namespace
 
-Renderer::Renderer(Typeface& typeface)
-    : _LayerOnScreen(_Copying, Gl::Unit::Layer), _Meshes(_Copying), _Canvases(typeface) {
+Renderer::Renderer(Typeface& typeface) : _Meshes(_LayerOnScreen), _Canvases(typeface) {
     _LayerOnScreen.Add({{0, 0}, {1, 1}});
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);

@@ -26,8 +26,8 @@ private:
 
     ViewUniforms _Uniforms;
     std::optional<Gl::Target> _Layer;
-    Gl::Program _Copying = ScreenQuads::Copying();
-    ScreenQuads _LayerOnScreen;
+    Gl::Program _LayerCopying = ScreenQuads::Copying(Gl::Unit::Layer);
+    ScreenQuads _LayerOnScreen{_LayerCopying};
     MeshPass _Meshes;
     ParticlePass _Particles;
     LinePass _Lines;

@@ -1,5 +1,7 @@
 #include "desktop/render/ScreenQuads.h"
 
+#include <fmt/format.h>
+
 #include "desktop/render/View.h"
 
 namespace {
@@ -14,9 +16,10 @@ constexpr std::string_view VertexSource = R"(
     }
 )";
 
+/// For the sampler named `{0}`.
 constexpr std::string_view CopyingSource = R"(
-    uniform sampler2D uPicture;
-    void main() { oColor = texture(uPicture, vPlace); }
+    uniform sampler2D {0};
+    void main() {{ oColor = texture({0}, vPlace); }}
 )";
 
 }  // namespace
@@ -25,10 +28,9 @@ Gl::Program ScreenQuads::Program(std::string_view source) {
     return {{VertexSource}, {ViewUniforms::Declaration, "in vec2 vPlace; out vec4 oColor;", source}};
 }
 
-Gl::Program ScreenQuads::Copying() { return Program(CopyingSource); }
-
-ScreenQuads::ScreenQuads(const Gl::Program& program, std::optional<Gl::Unit> picture)
-    : _Program(program), _Picture(picture) {}
+Gl::Program ScreenQuads::Copying(Gl::Unit unit) {
+    return Program(fmt::format(fmt::runtime(CopyingSource), Gl::SamplerName(unit)));
+}
 
 void ScreenQuads::Add(const Rect& rect) {
     const Vector2 min = rect.Min(), max = rect.Max();
@@ -36,10 +38,6 @@ void ScreenQuads::Add(const Rect& rect) {
 }
 
 void ScreenQuads::Draw() const {
-    if (_Picture) {
-        glUseProgram(_Program);
-        glUniform1i(glGetUniformLocation(_Program, "uPicture"), static_cast<GLint>(*_Picture));
-    }
     const Gl::Enabled blending(GL_BLEND);
     _Triangles.Draw(_Program);
 }

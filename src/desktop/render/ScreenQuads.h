@@ -1,21 +1,18 @@
 #pragma once
 
-#include <optional>
-
 #include "desktop/render/Gl.h"
 #include "engine/math/Shapes.h"
 
 /// Rectangles of the screen, blended over it with the colours that a fragment shader gives them.
 class ScreenQuads {
 public:
-    /// The source sets `oColor` from `vPlace`. It may read the view's uniforms.
+    /// The source sets `oColor` from `vPlace`. It may read the view's uniforms and the units' samplers.
     static Gl::Program Program(std::string_view source);
-    /// One program for every plain copy of a texture, since a software renderer keeps much for each program.
-    static Gl::Program Copying();
+    /// Copies the texture of the unit as it is.
+    static Gl::Program Copying(Gl::Unit unit);
 
-    /// Drawn with the program, which must outlive them. With a unit, the program is Copying() and they copy the
-    /// texture of that unit.
-    explicit ScreenQuads(const Gl::Program& program, std::optional<Gl::Unit> picture = std::nullopt);
+    /// Drawn with the program, which must outlive them.
+    explicit ScreenQuads(const Gl::Program& program) : _Program(program) {}
 
     void Clear() { _Triangles.Clear(); }
     /// Like `vPlace`, in fractions of the screen from its bottom left.
@@ -24,6 +21,5 @@ public:
 
 private:
     const Gl::Program& _Program;
-    std::optional<Gl::Unit> _Picture;
     Gl::TriangleStream<Vector2> _Triangles{2};
 };

@@ -1,6 +1,7 @@
 #include "engine/records/RecordNode.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -10,7 +11,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Reading, copying and searching a document all recurse.
-constexpr int MaxDepth = 100;
+constexpr size_t MaxDepth = 100;
+// Up to this many keys, an object that is being read is searched key by key; past it, through a table.
+constexpr size_t FewKeys = 16;
 
 const Json& ValueOf(const void* value) { return *static_cast<const Json*>(value); }
 
@@ -29,34 +32,111 @@ std::optional<std::string> PlaceOf(const Json& root, const Json& wanted) {
 /// Drops the library's "[json.exception.parse_error.101] ".
 std::string_view WithoutTag(std::string_view message) { return message.substr(message.find("] ") + 2); }
 
-/// A reading that builds nothing and stops past MaxDepth, made before the document is built. The library's filtering
-/// reader could count the depth too, but looks through an object's whole parent at every object's end.
-class DepthCounter : public nlohmann::json_sax<Json> {
+/// Builds a document in one reading, and stops past MaxDepth. The library's own builder looks through an object's keys
+/// one by one at each key, which takes time in the square of them, and copies an object's members whenever it makes
+/// room for more. This one gathers an object's members apart, through a table once they are many, and moves them into
+/// the object at its end. A key that comes again keeps its first place and takes its last value, as there.
+class DocumentBuilder : public nlohmann::json_sax<Json> {
 public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool start_object(size_t) override { return ++_Depth <= MaxDepth; }
-    bool start_array(size_t) override { return ++_Depth <= MaxDepth; }
-    bool end_object() override { return Leave(); }
-    bool end_array() override { return Leave(); }
+    explicit DocumentBuilder(Json& root) : _Root(root) {}
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(std::move(value)); }
+    bool start_object(size_t) override { return Open(Json::value_t::object); }
+    bool start_array(size_t) override { return Open(Json::value_t::array); }
+    bool key(string_t& key) override;
+    bool end_object() override;
+    bool end_array() override {
+        --_Depth;
+        return true;
+    }
     bool parse_error(size_t, const std::string&, const Json::exception& error) override {
         throw RecordError(std::string(WithoutTag(error.what())));
     }
 
 private:
-    bool Leave() {
-        --_Depth;
+    /// An open list or object. Its storage is kept for the next one at its depth.
+    struct Level {
+        Json* Value = nullptr;
+        std::vector<std::pair<std::string, Json>> Members;
+        std::unordered_map<std::string, size_t> Positions;  ///< Of the members' keys, once there are many.
+
+        std::optional<size_t> PositionOf(const std::string& key) const;
+        void Add(std::string key);
+    };
+
+    /// Where the next value goes.
+    Json& Place() {
+        if (_Depth == 0) return _Root;
+        Level& level = _Levels[_Depth - 1];
+        return level.Value->is_array() ? level.Value->emplace_back() : level.Members[_Member].second;
+    }
+    bool Put(Json value) {
+        Place() = std::move(value);
         return true;
     }
+    bool Open(Json::value_t kind);
 
-    int _Depth = 0;
+    Json& _Root;
+    std::vector<Level> _Levels;
+    size_t _Depth = 0;
+    size_t _Member = 0;  ///< The position of the last key in its object.
 };
+
+std::optional<size_t> DocumentBuilder::Level::PositionOf(const std::string& key) const {
+    if (Members.size() > FewKeys) {
+        const auto found = Positions.find(key);
+        return found == Positions.end() ? std::nullopt : std::optional(found->second);
+    }
+    for (size_t position = 0; position < Members.size(); ++position) {
+        if (Members[position].first == key) return position;
+    }
+    return std::nullopt;
+}
+
+void DocumentBuilder::Level::Add(std::string key) {
+    Members.emplace_back(std::move(key), nullptr);
+    if (Members.size() <= FewKeys) return;
+    const size_t first = Positions.empty() ? 0 : Members.size() - 1;
+    for (size_t position = first; position < Members.size(); ++position)
+        Positions.emplace(Members[position].first, position);
+}
+
+bool DocumentBuilder::Open(Json::value_t kind) {
+    if (_Depth == MaxDepth) return false;
+    Json& value = Place();
+    value = kind;
+    if (_Depth == _Levels.size()) _Levels.emplace_back();
+    _Levels[_Depth++].Value = &value;
+    return true;
+}
+
+bool DocumentBuilder::key(string_t& key) {
+    Level& level = _Levels[_Depth - 1];
+    if (const std::optional<size_t> known = level.PositionOf(key)) {
+        _Member = *known;
+    } else {
+        _Member = level.Members.size();
+        level.Add(std::move(key));
+    }
+    return true;
+}
+
+bool DocumentBuilder::end_object() {
+    Level& level = _Levels[--_Depth];
+    Json::object_t& members = level.Value->get_ref<Json::object_t&>();
+    // Moved in once, into room made once: a member's value is never copied.
+    members.reserve(level.Members.size());
+    for (auto& [key, value] : level.Members) members.emplace_back(std::move(key), std::move(value));
+    level.Members.clear();
+    level.Positions.clear();
+    return true;
+}
 
 }  // namespace
 
@@ -66,11 +146,11 @@ struct RecordNode::Document {
 
 RecordNode RecordNode::Parse(std::string_view text) {
     try {
-        DepthCounter counter;
-        if (!Json::sax_parse(text, &counter)) {
+        auto document = std::make_shared<Document>(Document{});
+        DocumentBuilder builder(document->Root);
+        if (!Json::sax_parse(text, &builder)) {
             throw RecordError(fmt::format("nested more than {} levels deep", MaxDepth));
         }
-        auto document = std::make_shared<Document>(Document{Json::parse(text)});
         const Json* root = &document->Root;
         return {std::move(document), root, nullptr};
     } catch (const Json::exception& error) {

@@ -76,13 +76,15 @@ protected:
         ASSERT_TRUE(Reports("MainMenu")) << Game->Errors();
     }
 
-    /// Returns as the window appears.
-    void Open(const std::string& audioDriver) {
+    /// Returns as the window appears. The game's command may be put in the hands of another, such as a shell.
+    void Open(const std::string& audioDriver, const std::vector<std::string>& launcher = {}) {
         Game.reset();
         std::filesystem::remove_all(Folder.Path() + "/tideline");
-        Game.emplace(std::vector<std::string>{"DISPLAY=" + Desktop.Name(), "SDL_VIDEODRIVER=x11",
-                                              "SDL_AUDIODRIVER=" + audioDriver, "XDG_DATA_HOME=" + Folder.Path(),
-                                              TIDELINE_GAME, "--size", "540x960"});
+        std::vector<std::string> command{"DISPLAY=" + Desktop.Name(), "SDL_VIDEODRIVER=x11",
+                                         "SDL_AUDIODRIVER=" + audioDriver, "XDG_DATA_HOME=" + Folder.Path()};
+        command.insert(command.end(), launcher.begin(), launcher.end());
+        command.insert(command.end(), {TIDELINE_GAME, "--size", "540x960"});
+        Game.emplace(command);
         ASSERT_TRUE(Desktop.WaitForWindow()) << Game->Errors();
     }
 
@@ -229,6 +231,15 @@ TEST_F(WindowTest, ASecondGameOnTheFolderSaysSoInAMessageBoxTooAndTouchesNothing
     EXPECT_EQ(second.Wait(), 1);
     const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(data), {});
     EXPECT_EQ(files, std::vector{std::filesystem::path(data) / FolderLock::FileName});
+}
+
+TEST_F(WindowTest, ALimitOnTheSizeOfFilesIsAFullDiskToIt) {
+    // The graphics driver fills a shader cache of its own at once, far past the limit.
+    ASSERT_NO_FATAL_FAILURE(Open("dummy", {"MESA_SHADER_CACHE_DIR=" + Folder.Path() + "/shaders", "sh", "-c",
+                                           R"(ulimit -f 1 && exec "$0" "$@")"}));
+    ASSERT_TRUE(Reports("MainMenu")) << Game->Errors();
+    Game->Signal(SIGTERM);
+    EXPECT_EQ(Game->Wait(), 0);
 }
 
 TEST_F(WindowTest, ItOpensOnThePictureRatherThanOnBlack) {

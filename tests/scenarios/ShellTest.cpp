@@ -53,7 +53,9 @@ TEST_F(ShellTest, AGameClosedInAnyFrameOfItsBootLeavesThePreferencesAsTheyWere) 
         Launch();
         Game->RunFrames(frames);
         isBooted = Game->Screen() == "MainMenu";
-        if (isBooted) EXPECT_FALSE(GlobalData::Singletons().Preferences->SoundEnabled);
+        if (isBooted) {
+            EXPECT_FALSE(GlobalData::Singletons().Preferences->SoundEnabled);
+        }
         EXPECT_EQ(Game->Quit(), 0);
         EXPECT_EQ(ReadTestFile(DataPath("Data/prefs.data")), written) << frames;
     }

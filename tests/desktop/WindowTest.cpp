@@ -223,6 +223,7 @@ TEST_F(WindowTest, ASecondGameOnTheFolderSaysSoInAMessageBoxTooAndTouchesNothing
     const std::optional<FolderLock> first = FolderLock::Take(data);
     ASSERT_TRUE(first);
     Process second({"DISPLAY=" + Desktop.Name(), "XDG_DATA_HOME=" + Folder.Path(), TIDELINE_GAME});
+    // The box needs the X server to have a font of the usual sizes, such as those of xfonts-base.
     ASSERT_TRUE(Desktop.WaitForWindowNamed("Tideline")) << second.Errors();
     EXPECT_EQ(second.Errors(), "tideline: the game is already running with " + data + "\n");
     const Texture box = Desktop.Screenshot();

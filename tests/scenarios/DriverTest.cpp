@@ -107,9 +107,7 @@ TEST_F(DriverTest, PlaysAloneOnItsFolderEvenATemporaryOne) {
 TEST_F(DriverTest, ALimitOnTheSizeOfFilesIsAFullDisk) {
     // The saves still fit under the limit, but no further line of the log does.
     std::string earlier;
-    while (earlier.size() < 1000)
-        earlier += R"({"event":"Earlier"})"
-                   "\n";
+    while (earlier.size() < 1000) earlier += "{\"event\":\"Earlier\"}\n";
     WriteTestFile(Folder.Path() + "/saves/analytics.jsonl", earlier);
     WriteTestFile(Folder.Path() + "/script", "until MainMenu\ntap Play\nuntil GameSim\n");
     const Outcome limited = Shell(R"(ulimit -f 1; "$DRIVE" --data-dir saves <script)");

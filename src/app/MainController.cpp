@@ -4,6 +4,7 @@
 #include "app/audio/AudioSystem.h"
 #include "app/audio/MusicSystem.h"
 #include "app/save/GamePreferences.h"
+#include "app/save/PreferenceManager.h"
 #include "engine/device/Device.h"
 #include "engine/records/RecordJson.h"
 #include "engine/render/Camera.h"
@@ -130,6 +131,8 @@ void MainController::OnApplicationPause(bool paused) {
 }
 
 void MainController::OnApplicationQuit() {
+    // Settings are saved as their screen is left, but the game may be closed before that.
+    PreferenceManager::SaveChanges();
     if (!_GameSim) return;
     if (IsGameActive() && _GlobalData->Preferences->HasOption(Option::SaveInProgress)) SaveGameInProgress();
     _GameSim->Shutdown();

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <link.h>
 #include <malloc.h>
 
@@ -41,13 +44,24 @@ const char* DisplayDrivers() {
     throw std::runtime_error("there is no display to play on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
+/// Says which display the drivers were sent to, so that a player can tell a mistyped one from a server that is gone.
+std::string CannotOpen(GlWindow::Place place) {
+    if (place == GlWindow::Place::Offscreen) return "the display cannot be opened";
+    std::vector<std::string> tried;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (IsSet(variable)) tried.push_back(fmt::format("{}={}", variable, std::getenv(variable)));
+    }
+    if (tried.empty()) return "the display cannot be opened, and neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return fmt::format("the display at {} cannot be opened", fmt::join(tried, " or "));
+}
+
 SdlSubsystem StartVideo(GlWindow::Place place) {
     const bool isOffscreen = place == GlWindow::Place::Offscreen;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
     // SDL turns SIGINT and SIGTERM into its quit event, which nobody would read off screen.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
     const DriverStartup startup;
-    return {SDL_INIT_VIDEO, "the display cannot be opened"};
+    return {SDL_INIT_VIDEO, CannotOpen(place)};
 }
 
 /// Mesa's software renderer takes and frees megabytes in every frame. Handing them back to the system each time would

@@ -1,8 +1,11 @@
 #include "desktop/Options.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include <fmt/core.h>
 
@@ -100,4 +103,12 @@ void Options::ApplyTo(DeviceScreen& screen, DeviceFacts& facts) const {
     }
     if (DataFolder) facts.PersistentDataFolder = *DataFolder;
     if (Offline) facts.Reachability = NetworkReachability::NotReachable;
+}
+
+void PrintAnswer(std::string_view answer) {
+    // A full output takes the text into the buffer, and fails only at the flush.
+    const bool isWritten = std::fwrite(answer.data(), 1, answer.size(), stdout) == answer.size();
+    if (!(std::fflush(stdout) == 0 && isWritten)) {
+        throw std::system_error(errno, std::generic_category(), "the answer cannot be written to standard output");
+    }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct DeviceFacts;
 struct DeviceScreen;
@@ -31,3 +32,7 @@ struct Options {
     bool Offline = false;
     bool Verbose = false;
 };
+
+/// Prints the answer to --help or --version on standard output. Throws when it cannot all be written, as to a full
+/// disk.
+void PrintAnswer(std::string_view answer);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -6,6 +7,7 @@
 
 #include "app/Application.h"
 #include "desktop/Browser.h"
+#include "desktop/DataFolder.h"
 #include "desktop/Folders.h"
 #include "desktop/Options.h"
 #include "desktop/device/CurlWebClient.h"
@@ -26,6 +28,13 @@ namespace {
 /// The boot takes a frame for each of its steps. Once the loading screen is up, that many are neither drawn nor paced;
 /// a boot that needs more is waiting for something.
 constexpr int HurriedFrames = 60;
+
+/// A game started from the desktop's menu has no terminal to show its standard error.
+void ShowMessage(const std::string& text) {
+    const auto isSet = [](const char* variable) { return std::getenv(variable) && *std::getenv(variable); };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tideline", text.c_str(), nullptr);
+}
 
 HostOptions HostFor(const Options& options) {
     return {.ConfigSource = options.Config.value_or(""),
@@ -58,8 +67,10 @@ int RunFrames(Engine& engine, GameWindow& window) {
 }
 
 int Play(const Options& options) {
-    DeviceFacts facts{.ContentFolder = FindContentFolder()};
-    if (!options.DataFolder) facts.PersistentDataFolder = DefaultDataFolder();
+    DeviceFacts facts{.ContentFolder = FindContentFolder(),
+                      .PersistentDataFolder = options.DataFolder ? *options.DataFolder : DefaultDataFolder()};
+    StandardErrorLog log(options.Verbose);
+    const std::optional<FolderLock> lock = HoldDataFolder(facts.PersistentDataFolder, log);
     Typeface typeface;
     GameWindow window(typeface);
 
@@ -71,7 +82,6 @@ int Play(const Options& options) {
     Input controls;
     SystemClock clock;
     CurlWebClient web;
-    StandardErrorLog log(options.Verbose);
     Loudspeaker loudspeaker(log);
     Device device{screen, facts, controls, clock, loudspeaker, web, typeface, log};
 
@@ -91,8 +101,12 @@ int main(int argc, char* argv[]) {
     try {
         const Options options = Options::Parse(Program::Game, {argv + 1, argv + argc});
         if (!options.Answer) return Play(options);
-        fmt::print("{}", *options.Answer);
+        PrintAnswer(*options.Answer);
         return EXIT_SUCCESS;
+    } catch (const FolderInUse& error) {
+        std::fprintf(stderr, "tideline: %s\n", error.what());
+        ShowMessage(fmt::format("Tideline is already running with {}.", error.Folder()));
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tideline: %s\n", error.what());
         return EXIT_FAILURE;

@@ -20,6 +20,27 @@ bool VirtualDesktop::WaitForWindow() {
     });
 }
 
+bool VirtualDesktop::WaitForWindowNamed(const std::string& title) {
+    const auto find = [&] {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(_Connection, DefaultRootWindow(_Connection), &root, &parent, &children, &count)) return false;
+        for (unsigned int i = 0; i < count && !_Window; ++i) {
+            XWindowAttributes attributes{};
+            // Of any encoding, which XFetchName would refuse.
+            XTextProperty name{};
+            const bool isShown = XGetWindowAttributes(_Connection, children[i], &attributes) &&
+                                 attributes.map_state == IsViewable && XGetWMName(_Connection, children[i], &name);
+            if (isShown && name.value && title == reinterpret_cast<const char*>(name.value)) _Window = children[i];
+            if (name.value) XFree(name.value);
+        }
+        if (children) XFree(children);
+        return _Window != 0;
+    };
+    _Window = 0;
+    return Eventually(find);
+}
+
 Texture VirtualDesktop::Screenshot() const {
     XWindowAttributes window{};
     XGetWindowAttributes(_Connection, _Window, &window);

@@ -19,6 +19,8 @@ public:
     const std::string& Name() const { return _Server.Name(); }
 
     bool WaitForWindow();
+    /// A window that has not the focus, such as a message box, found by its title.
+    bool WaitForWindowNamed(const std::string& title);
     Texture Screenshot() const;
     void Resize(int width, int height) const;
     void SetFocus(bool onWindow) const;

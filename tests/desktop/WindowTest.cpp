@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "desktop/Pixels.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchRouter.h"
+#include "foundation/files/FolderLock.h"
 #include "host/Host.h"
 #include "support/DeviceTest.h"
 
@@ -24,12 +26,18 @@ TEST(Startup, WhatStandsInTheWayIsSaidInOneLine) {
     const TemporaryFolder folder;
     const std::string strayCopy = folder.Path() + "/tideline";
     std::filesystem::copy_file(TIDELINE_GAME, strayCopy);
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
+    // Taken before anything is read or written, and so before the display is looked for.
+    const std::string held = folder.Path() + "/held";
+    const std::optional<FolderLock> lock = FolderLock::Take(held);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{TIDELINE_GAME, "--fullscreen"}, "unknown option '--fullscreen'"},
         {{strayCopy}, "content is missing"},
         {{TIDELINE_GAME}, "no display"},
-        {{"DISPLAY=:65000", TIDELINE_GAME}, "display cannot be opened"},
-        {{"SDL_VIDEODRIVER=dummy", TIDELINE_GAME}, "OpenGL ES 3.0 is not available"}};
+        {{"DISPLAY=:65000", TIDELINE_GAME}, "the display at DISPLAY=:65000 cannot be opened"},
+        {{"SDL_VIDEODRIVER=dummy", TIDELINE_GAME}, "OpenGL ES 3.0 is not available"},
+        {{TIDELINE_GAME, "--data-dir", held}, "the game is already running with " + held},
+        {{"sh", "-c", R"(exec "$0" --help >/dev/full)", TIDELINE_GAME}, "cannot be written to standard output"},
+        {{"sh", "-c", R"(exec "$0" --version >/dev/full)", TIDELINE_GAME}, "No space left on device"}};
     for (auto [command, reason] : cases) {
         command.insert(command.begin(), {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "HOME=" + folder.Path()});
         Process game(command);
@@ -48,12 +56,16 @@ protected:
     WindowTest() {
         UseShippedContent();
         DrivenGame rehearsal(Hardware, Hardware.Log, {}, 1);
-        for (const auto& [screen, button] :
-             {std::pair("MainMenu", "Play"), {"GameSim", "Pause"}, {"Pause", "Resume"}}) {
+        for (const auto& [screen, button] : {std::pair("MainMenu", "Settings"),
+                                             {"Settings", "Back"},
+                                             {"MainMenu", "Play"},
+                                             {"GameSim", "Pause"},
+                                             {"Pause", "Resume"}}) {
             rehearsal.RunUntilScreen(screen);
             rehearsal.RunFrames(30);
+            // Where two screens have a button of one name, the first screen's is kept.
             for (const UI::Button* found : UI::PressableButtons()) {
-                Buttons[found->Object().Name()] = FlipVertically(UI::ScreenRectOf(found->Object()).Center());
+                Buttons.try_emplace(found->Object().Name(), FlipVertically(UI::ScreenRectOf(found->Object()).Center()));
             }
             rehearsal.Tap(button);
         }
@@ -64,13 +76,15 @@ protected:
         ASSERT_TRUE(Reports("MainMenu")) << Game->Errors();
     }
 
-    /// Returns as the window appears.
-    void Open(const std::string& audioDriver) {
+    /// Returns as the window appears. The game's command may be put in the hands of another, such as a shell.
+    void Open(const std::string& audioDriver, const std::vector<std::string>& launcher = {}) {
         Game.reset();
         std::filesystem::remove_all(Folder.Path() + "/tideline");
-        Game.emplace(std::vector<std::string>{"DISPLAY=" + Desktop.Name(), "SDL_VIDEODRIVER=x11",
-                                              "SDL_AUDIODRIVER=" + audioDriver, "XDG_DATA_HOME=" + Folder.Path(),
-                                              TIDELINE_GAME, "--size", "540x960"});
+        std::vector<std::string> command{"DISPLAY=" + Desktop.Name(), "SDL_VIDEODRIVER=x11",
+                                         "SDL_AUDIODRIVER=" + audioDriver, "XDG_DATA_HOME=" + Folder.Path()};
+        command.insert(command.end(), launcher.begin(), launcher.end());
+        command.insert(command.end(), {TIDELINE_GAME, "--size", "540x960"});
+        Game.emplace(command);
         ASSERT_TRUE(Desktop.WaitForWindow()) << Game->Errors();
     }
 
@@ -128,6 +142,33 @@ protected:
         return isDrawn;
     }
 
+    /// The red cross that the settings screen puts on a button that is off.
+    bool ShowsCrossOn(std::string_view button) const {
+        const Texture now = Desktop.Screenshot();
+        const Vector2 middle = Buttons.at(std::string(button));
+        constexpr int Reach = 70;
+        for (int y = -Reach; y <= Reach; y += 2) {
+            for (int x = -Reach; x <= Reach; x += 2) {
+                const Color pixel = PixelAt(now, middle + Vector2(x, y));
+                if (pixel.R > 0.8f && pixel.G < 0.4f && pixel.B < 0.4f) return true;
+            }
+        }
+        return false;
+    }
+
+    /// From the main menu, and it stays on that screen.
+    bool TurnTheSoundOff() {
+        Desktop.MoveMouse(Buttons.at("Settings"), "click");
+        if (!Reports("\"Settings\"")) return false;
+        // Two quick clicks near one another would count as one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (ShowsCrossOn("Sound")) return false;
+        Desktop.MoveMouse(Buttons.at("Sound"), "click");
+        return Eventually([&] { return ShowsCrossOn("Sound"); });
+    }
+
+    std::string Preferences() const { return ReadTestFile(Folder.Path() + "/tideline/Data/prefs.data"); }
+
     bool IsGameOver() const { return TimesReported("\"Continue\"") + TimesReported("\"GameOver\"") > 0; }
 
     /// From the main menu.
@@ -158,6 +199,48 @@ TEST_F(WindowTest, APlayerDrawsARoutePausesAndClosesTheWindow) {
     Desktop.Close();
     EXPECT_EQ(Game->Wait(), 0);
     EXPECT_EQ(Game->Errors(), "");
+}
+
+TEST_F(WindowTest, ASettingIsKeptHoweverTheGameIsClosedOnItsScreen) {
+    const std::pair<const char*, std::function<void()>> endings[] = {{"the close button", [&] { Desktop.Close(); }},
+                                                                     {"SIGTERM", [&] { Game->Signal(SIGTERM); }},
+                                                                     {"SIGINT", [&] { Game->Signal(SIGINT); }},
+                                                                     {"SIGHUP", [&] { Game->Signal(SIGHUP); }}};
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Launch("dummy"));
+        ASSERT_PRED_FORMAT2(testing::IsSubstring, R"("SoundEnabled":true)", Preferences());
+        ASSERT_TRUE(TurnTheSoundOff());
+        end();
+        EXPECT_EQ(Game->Wait(), 0);
+        EXPECT_EQ(Game->Errors(), "");
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, R"("SoundEnabled":false)", Preferences());
+    }
+}
+
+TEST_F(WindowTest, ASecondGameOnTheFolderSaysSoInAMessageBoxTooAndTouchesNothing) {
+    const std::string data = Folder.Path() + "/tideline";
+    const std::optional<FolderLock> first = FolderLock::Take(data);
+    ASSERT_TRUE(first);
+    Process second({"DISPLAY=" + Desktop.Name(), "XDG_DATA_HOME=" + Folder.Path(), TIDELINE_GAME});
+    // The box needs the X server to have a font of the usual sizes, such as those of xfonts-base.
+    ASSERT_TRUE(Desktop.WaitForWindowNamed("Tideline")) << second.Errors();
+    EXPECT_EQ(second.Errors(), "tideline: the game is already running with " + data + "\n");
+    const Texture box = Desktop.Screenshot();
+    EXPECT_GT(box.Width, 100);
+    Desktop.Close();
+    EXPECT_EQ(second.Wait(), 1);
+    const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(data), {});
+    EXPECT_EQ(files, std::vector{std::filesystem::path(data) / FolderLock::FileName});
+}
+
+TEST_F(WindowTest, ALimitOnTheSizeOfFilesIsAFullDiskToIt) {
+    // The graphics driver fills a shader cache of its own at once, far past the limit.
+    ASSERT_NO_FATAL_FAILURE(Open("dummy", {"MESA_SHADER_CACHE_DIR=" + Folder.Path() + "/shaders", "sh", "-c",
+                                           R"(ulimit -f 1 && exec "$0" "$@")"}));
+    ASSERT_TRUE(Reports("MainMenu")) << Game->Errors();
+    Game->Signal(SIGTERM);
+    EXPECT_EQ(Game->Wait(), 0);
 }
 
 TEST_F(WindowTest, ItOpensOnThePictureRatherThanOnBlack) {

@@ -4,6 +4,7 @@
 
 #include "engine/device/TemporaryFolder.h"
 #include "foundation/files/FolderLock.h"
+#include "support/OrdinaryUser.h"
 #include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -42,6 +43,32 @@ TEST(FolderLock, KnowsWhichPathsLieBelowAHeldFolder) {
         for (const auto& [path, isHeld] : cases) EXPECT_EQ(FolderLock::IsHeldOver(path), isHeld) << path;
     }
     EXPECT_FALSE(FolderLock::IsHeldOver(data + "/Data/record.data"));
+}
+
+TEST(FolderLock, StillHoldsAFolderThatHasBecomeReadOnly) {
+    TemporaryFolder folder;
+    const std::string data = folder.Path() + "/game";
+    ASSERT_TRUE(FolderLock::Take(data));
+    fs::permissions(fs::path(data) / FolderLock::FileName, fs::perms::owner_read);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directories(folder.Path() + "/bare");
+    fs::permissions(folder.Path() + "/bare", fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const OrdinaryUser player(folder.Path());
+        if (!player.Holds()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+        std::optional<FolderLock> first = FolderLock::Take(data);
+        EXPECT_TRUE(first);
+        EXPECT_FALSE(FolderLock::Take(data));
+        // Where no lock was ever made, none can be; the reason is the folder's, not a missing file.
+        try {
+            FolderLock::Take(folder.Path() + "/bare");
+            ADD_FAILURE() << "a folder that cannot be written was locked";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::permission_denied) << error.what();
+        }
+    }
+    fs::permissions(data, fs::perms::owner_all);
+    fs::permissions(folder.Path() + "/bare", fs::perms::owner_all);
 }
 
 TEST(FolderLock, RefusesALinkOrAFolderInPlaceOfItsFile) {

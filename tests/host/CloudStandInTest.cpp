@@ -9,6 +9,7 @@
 #include "host/Host.h"
 #include "support/AnalyticsFile.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +115,24 @@ TEST_F(AnalyticsFile, KeepsAMebibyteAndOneOlderFile) {
     EXPECT_TRUE(ReadTestFile(DataPath("analytics.1.jsonl")).starts_with(R"({"event":"10",)"));
     EXPECT_LE(fs::file_size(DataPath("analytics.1.jsonl")), Mebibyte);
     EXPECT_EQ(std::distance(fs::directory_iterator(DataPath("")), {}), 2);
+}
+
+TEST_F(AnalyticsFile, ALineThatDoesNotFitUnderALimitOnFileSizeIsDroppedWhole) {
+    Bridge()->Call("LogEvent", "Before");
+    const std::string before = ReadTestFile(DataPath("analytics.jsonl"));
+    {
+        const FullDisk disk(before.size() + 200);
+        // One part of each fits, and the longer is written past the stream's buffer.
+        for (const size_t padding : {150, 100'000}) {
+            Bridge()->Call("LogEvent", "Lost", "Padding", std::string(padding, 'x'));
+            EXPECT_EQ(ReadTestFile(DataPath("analytics.jsonl")), before) << padding;
+        }
+        Bridge()->Call("LogEvent", "Fits");
+    }
+    EXPECT_EQ(Hardware.Log.Count("Cannot write to " + DataPath("analytics.jsonl")), 1);
+    const std::vector<std::string> lines = ReadAnalytics(Hardware.Facts.PersistentDataFolder);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines.back().starts_with("Fits")) << lines.back();
 }
 
 TEST_F(AnalyticsFile, WarnsOnceWhenItCannotBeWrittenAndRecovers) {

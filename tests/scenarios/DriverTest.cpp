@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
 
 #include "drive/DriveState.h"
 #include "engine/records/RecordJson.h"
+#include "foundation/files/FolderLock.h"
 #include "support/DeviceTest.h"
 #include "support/LoopbackServer.h"
 
@@ -75,10 +77,44 @@ TEST_F(DriverTest, ACommandThatFailsSaysWhyAndWhere) {
 
 TEST_F(DriverTest, AnswersOptionsWithoutRunning) {
     EXPECT_TRUE(Run("sail", "--help").Output.starts_with("Usage: tideline-drive"));
-    const Outcome outcome = Run("state", "--seed x");
-    EXPECT_EQ(outcome.Status, 1);
-    EXPECT_EQ(outcome.Output, "");
-    EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1);
+    const std::pair<const char*, const char*> failures[] = {
+        {"--seed x", "--seed takes"},
+        {"--help >/dev/full", "the answer cannot be written to standard output: No space left on device"},
+        {"--version >/dev/full", "No space left on device"}};
+    for (const auto& [options, complaint] : failures) {
+        const Outcome outcome = Run("state", options);
+        EXPECT_EQ(outcome.Status, 1) << options;
+        EXPECT_EQ(outcome.Output, "") << options;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, outcome.Errors);
+        EXPECT_EQ(std::ranges::count(outcome.Errors, '\n'), 1) << outcome.Errors;
+    }
+}
+
+TEST_F(DriverTest, PlaysAloneOnItsFolderEvenATemporaryOne) {
+    const std::optional<FolderLock> first = FolderLock::Take(Folder.Path() + "/saves");
+    ASSERT_TRUE(first);
+    const Outcome held = Run("state", "--data-dir saves");
+    EXPECT_EQ(held.Status, 1);
+    EXPECT_EQ(held.Errors, "tideline-drive: the game is already running with saves\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path() + "/saves"), {}), 1);
+
+    // While the driver answers, the lock of its temporary folder is tried from outside.
+    const Outcome temporary = Shell(R"(mkdir tmp; coproc TMPDIR=tmp "$DRIVE"; echo state >&${COPROC[1]};)"
+                                    R"(read -t 100 line <&${COPROC[0]}; flock -n tmp/*/tideline.lock true; echo $?)");
+    EXPECT_EQ(temporary.Output, "1\n") << temporary.Errors;
+}
+
+TEST_F(DriverTest, ALimitOnTheSizeOfFilesIsAFullDisk) {
+    // The saves still fit under the limit, but no further line of the log does.
+    std::string earlier;
+    while (earlier.size() < 1000) earlier += "{\"event\":\"Earlier\"}\n";
+    WriteTestFile(Folder.Path() + "/saves/analytics.jsonl", earlier);
+    WriteTestFile(Folder.Path() + "/script", "until MainMenu\ntap Play\nuntil GameSim\n");
+    const Outcome limited = Shell(R"(ulimit -f 1; "$DRIVE" --data-dir saves <script)");
+    EXPECT_EQ(limited.Status, 0) << limited.Errors;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "Cannot write to saves/analytics.jsonl", limited.Errors);
+    EXPECT_EQ(ReadTestFile(Folder.Path() + "/saves/analytics.jsonl"), earlier);
+    EXPECT_NE(ReadTestFile(Folder.Path() + "/saves/Data/Player.data"), "");
 }
 
 TEST_F(DriverTest, AnswersEachCommandBeforeTheInputEnds) {

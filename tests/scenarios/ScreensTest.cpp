@@ -144,7 +144,7 @@ TEST_F(Screens, TheTemplateAloneGivesAWayThroughTheGame) {
     EXPECT_EQ(Hardware.Log.Count("UI_Continue.ToggleAdWatchButton"), 0);
 }
 
-TEST_F(Screens, SettingsTakeEffectAndSurviveARestart) {
+TEST_F(Screens, SettingsTakeEffectAndSurviveARestartEvenFromTheirScreen) {
     const auto expectSettings = [&](bool on) {
         EXPECT_EQ(GlobalData::Singletons().Audio->IsMuted(), !on);
         EXPECT_EQ(Hardware.Screen.Shadows, on ? ShadowQuality::HardOnly : ShadowQuality::Disabled);
@@ -162,6 +162,11 @@ TEST_F(Screens, SettingsTakeEffectAndSurviveARestart) {
     Press("Settings");
     expectSettings(false);
     Drive("tap Sound\ntap Quality");
+    expectSettings(true);
+
+    // Closed on the screen, which is then never left.
+    Boot();
+    Press("Settings");
     expectSettings(true);
 }
 

@@ -43,6 +43,25 @@ TEST_F(ShellTest, OnlyTheFirstStartWritesThePlayerAndThePreferences) {
     EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
+TEST_F(ShellTest, AGameClosedInAnyFrameOfItsBootLeavesThePreferencesAsTheyWere) {
+    // Written by hand, as the game would never write it.
+    const std::string written = R"({"PlayerPrefs": [{"UniqueID": 1, "SoundEnabled": false}]})";
+    Boot();
+    WriteTestFile(DataPath("Data/prefs.data"), written);
+    bool isBooted = false;
+    for (int frames = 0; frames < 100 && !isBooted; ++frames) {
+        Launch();
+        Game->RunFrames(frames);
+        isBooted = Game->Screen() == "MainMenu";
+        if (isBooted) {
+            EXPECT_FALSE(GlobalData::Singletons().Preferences->SoundEnabled);
+        }
+        EXPECT_EQ(Game->Quit(), 0);
+        EXPECT_EQ(ReadTestFile(DataPath("Data/prefs.data")), written) << frames;
+    }
+    EXPECT_TRUE(isBooted);
+}
+
 TEST_F(ShellTest, AStartClearsOnlyWhatKilledSavesOfTheGameLeft) {
     // No process has so high a number, and the first always runs.
     const std::pair<const char*, bool> files[] = {

@@ -4,12 +4,13 @@
 
 #include <sys/resource.h>
 
-/// Lets no file grow beyond a few bytes, as on a disk that is nearly full.
+/// Lets no file grow beyond a few bytes, or the given size, as on a disk that is nearly full. A write past it fails
+/// with EFBIG.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t bytes = 8) {
         getrlimit(RLIMIT_FSIZE, &_Limit);
-        const rlimit small{8, _Limit.rlim_max};
+        const rlimit small{bytes, _Limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);
     }
     ~FullDisk() {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "desktop/DataFolder.h"
 #include "desktop/Options.h"
 #include "desktop/device/StandardErrorLog.h"
 #include "drive/DriveScript.h"
@@ -19,6 +20,7 @@ int Drive(const Options& options) {
     options.ApplyTo(hardware.Screen, hardware.Facts);
 
     StandardErrorLog log(options.Verbose);
+    const std::optional<FolderLock> lock = HoldDataFolder(hardware.Facts.PersistentDataFolder, log);
     const HostOptions host{.ConfigSource = options.Config.value_or("")};
     DrivenGame game(hardware, log, host, options.Seed.value_or(DrivenGame::DefaultSeed));
     RunDriveScript(game, std::cin, std::cout);
@@ -33,7 +35,7 @@ int main(int argc, char* argv[]) {
     try {
         const Options options = Options::Parse(Program::Driver, {argv + 1, argv + argc});
         if (!options.Answer) return Drive(options);
-        std::cout << *options.Answer;
+        PrintAnswer(*options.Answer);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "tideline-drive: " << error.what() << '\n';

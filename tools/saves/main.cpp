@@ -9,6 +9,7 @@
 #include "app/save/PlayerManager.h"
 #include "app/save/PreferenceManager.h"
 #include "app/save/RecordManager.h"
+#include "desktop/DataFolder.h"
 #include "engine/device/TemporaryFolder.h"
 #include "foundation/helpers/RandomStream.h"
 #include "game/sim/GameSimMode.h"
@@ -35,7 +36,8 @@ struct Phone : MemoryDevice {
 
 /// The whole program, launched on a data folder and taken into a running game.
 struct Launch {
-    Launch(const std::string& dataFolder, int seed) : Hardware(dataFolder), Game(Hardware, Hardware.Log, {}, seed) {
+    Launch(const std::string& dataFolder, int seed)
+        : Hardware(dataFolder), Lock(HoldDataFolder(dataFolder, Hardware.Log)), Game(Hardware, Hardware.Log, {}, seed) {
         Player.ReachGame();
     }
 
@@ -69,6 +71,7 @@ struct Launch {
     }
 
     Phone Hardware;
+    std::optional<FolderLock> Lock;
     DrivenGame Game;
     Pilot Player{Game};
 };

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "desktop/DataFolder.h"
 #include "desktop/Options.h"
 #include "engine/core/Time.h"
 #include "engine/device/TemporaryFolder.h"
@@ -80,6 +81,7 @@ void Voyage::Sail(std::ostream& script, Tally& tally) const {
     Options{.DataFolder = data.Path(), .Size = ScreenOf(Seed)}.ApplyTo(hardware.Screen, hardware.Facts);
 
     Lookout lookout(tally);
+    const std::optional<FolderLock> lock = HoldDataFolder(data.Path(), lookout);
     DrivenGame game(hardware, lookout, {.ConfigSource = ConfigurationOf(Seed)}, Seed);
     game.AfterFrame = [&] { lookout.Look(game); };
     Pilot pilot(game, &script);

@@ -1,5 +1,6 @@
 #include "app/save/PreferenceManager.h"
 
+#include <string>
 #include <vector>
 
 #include "app/save/SaveFile.h"
@@ -40,12 +41,33 @@ struct PerferencesDatabase {
 };
 
 RunLocal<SavedDatabase<PerferencesDatabase>> Saved;
+/// The JSON form of the preferences as the file was last known to hold them, or as they began when it held none.
+RunLocal<std::string> Known;
+
+std::string Json() { return RecordJson::Write(*Saved->_DB); }
 
 }  // namespace
 
-void Initialize() { Saved->Initialize(); }
-bool Load() { return Saved->Load(); }
-bool Save() { return Saved->Save(); }
+void Initialize() {
+    Saved->Initialize();
+    *Known = Json();
+}
+
+bool Load() {
+    if (!Saved->Load()) return false;
+    *Known = Json();
+    return true;
+}
+
+bool Save() {
+    if (!Saved->Save()) return false;
+    *Known = Json();
+    return true;
+}
+
+void SaveChanges() {
+    if (Saved->_DB && Json() != *Known) Save();
+}
 
 std::shared_ptr<GamePreferences> GetPlayer(int id) {
     if (!Saved->_DB) return nullptr;

@@ -1,5 +1,7 @@
 #include "desktop/window/GameWindow.h"
 
+#include <csignal>
+
 #include "desktop/render/SpriteRaster.h"
 #include "desktop/window/InputEvents.h"
 #include "engine/device/Device.h"
@@ -24,9 +26,26 @@ Letterbox LetterboxOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int
 
 PixelSize WholePixels(Vector2 size) { return glm::max(PixelSize(size + 0.5f), 1); }
 
+volatile std::sig_atomic_t IsHungUp = 0;
+
+void NoteHangup(int /*signal*/) { IsHungUp = 1; }
+
+/// Closing the terminal that the game was started from, or logging out, ends it as SIGTERM does, by the way out that
+/// saves. A game started with the signal ignored, as by nohup, goes on ignoring it.
+void EndOnHangup() {
+    struct sigaction action {};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action = {};
+    action.sa_handler = NoteHangup;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Typeface& typeface) : _Window(GlWindow::Place::OnDisplay), _Renderer(typeface) {
+    EndOnHangup();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     // The click that brings the window back may be meant for the pause screen's button.
@@ -55,6 +74,7 @@ void GameWindow::Show() {
 }
 
 void GameWindow::TakeEvents() {
+    if (IsHungUp) _IsQuitRequested = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) _IsQuitRequested = true;
         if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);

@@ -20,7 +20,7 @@ public:
     /// Does nothing while the window is minimised.
     void Draw();
 
-    /// By closing the window, SIGINT or SIGTERM.
+    /// By closing the window, SIGINT, SIGTERM or SIGHUP.
     bool IsQuitRequested() const { return _IsQuitRequested; }
 
     /// True when the window loses the focus or is minimised, then false when it has it back, always in turn.

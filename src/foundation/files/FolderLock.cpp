@@ -71,7 +71,12 @@ std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
 
     const std::string path = (fs::path(folder) / FileName).string();
     // Not following a link keeps the lock inside the folder; without blocking, a pipe in its place opens at once.
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // The lock needs no writing, so one made before the folder became read-only still holds it.
+    if (const int cause = errno; descriptor < 0 && (cause == EACCES || cause == EROFS)) {
+        descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 && errno == ENOENT) errno = cause;
+    }
     if (descriptor < 0) Fail(errno == ELOOP ? "A link stands in the place of the game's lock" : "Could not open", path);
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -12,7 +12,8 @@ public:
     static constexpr std::string_view FileName = "tideline.lock";
 
     /// Makes the folder when it is missing. None when another process holds it; throws std::system_error when the
-    /// lock's file cannot be made or opened, or is a link or no regular file.
+    /// lock's file cannot be made or opened, or is a link or no regular file. The file is only read, so one that was
+    /// made before the folder became read-only still serves.
     static std::optional<FolderLock> Take(const std::string& folder);
 
     /// Whether this process holds the folder that `path` lies in, or one of the folders above it. Then every writer of

@@ -163,6 +163,10 @@ TEST_F(Screens, SettingsTakeEffectAndSurviveARestartEvenFromTheirScreen) {
     expectSettings(false);
     Drive("tap Sound\ntap Quality");
     expectSettings(true);
+    // Kept at once, for a game that is killed here and never takes its way out.
+    const std::string saved = ReadTestFile(DataPath("Data/prefs.data"));
+    EXPECT_NE(saved.find(R"("SoundEnabled":true)"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"("HighQuality":true)"), std::string::npos) << saved;
 
     // Closed on the screen, which is then never left.
     Boot();

@@ -31,12 +31,17 @@ void UI_Settings::OnSoundToggle() {
     enabled = !enabled;
     global.Audio->SetSound(enabled ? On : Off, true);
     ShowCrosses();
+    KeepChoice();
 }
 
 void UI_Settings::OnQualityToggle() {
     GlobalData::Singletons().QualityMgr->ToggleQuality();
     ShowCrosses();
+    KeepChoice();
 }
+
+// Saved at once as well as when the screen is left: a game that crashes or is killed here leaves no screen.
+void UI_Settings::KeepChoice() { PreferenceManager::Save(); }
 
 void UI_Settings::ShowCrosses() {
     const GamePreferences& preferences = *GlobalData::Singletons().Preferences;

@@ -24,6 +24,7 @@ private:
     void OnQualityToggle();
     /// A cross lies over the button of a setting that is off.
     void ShowCrosses();
+    void KeepChoice();
 
     Ref<UI::Button> _BackButton, _SoundButton, _QualityButton;
     Ref<UI::Image> _SoundCrossImage, _QualityCrossImage;

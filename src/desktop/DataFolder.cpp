@@ -16,6 +16,11 @@ std::optional<FolderLock> HoldDataFolder(const std::string& folder, DeviceLog& l
     try {
         std::optional<FolderLock> lock = FolderLock::Take(folder);
         if (!lock) throw FolderInUse(folder);
+        if (lock->KeptAside()) {
+            log.Write(Severity::Warning, fmt::format("What stood in the place of the game's lock in {} is no file of "
+                                                     "the game's, and is kept as {}",
+                                                     folder, *lock->KeptAside()));
+        }
         return lock;
     } catch (const std::system_error& error) {
         log.Write(Severity::Warning,

@@ -179,16 +179,25 @@ TEST_F(FilesTest, NoWriterWritesThroughATemporaryFileThatAnotherMade) {
     const std::string temporary = DataPath("save." + std::to_string(getpid()) + ".tmp");
     WriteTestFile(DataPath("save"), "old");
     WriteTestFile(temporary, "another writer's");
-    EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::UnhandledError);
-    EXPECT_TRUE(Logged("Could not make '" + temporary + "': File exists"));
-    EXPECT_EQ(ReadTestFile(DataPath("save")), "old");
+    EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::Ok);
+    EXPECT_EQ(ReadTestFile(DataPath("save")), "new");
     EXPECT_EQ(ReadTestFile(temporary), "another writer's");
 
     // Once the folder is held no other process writes there, and this one is not writing that file.
-    const std::optional<FolderLock> lock = FolderLock::Take(DataPath(""));
-    EXPECT_EQ(WriteFile(DataPath("save"), "new"), Status::Ok);
-    EXPECT_EQ(ReadTestFile(DataPath("save")), "new");
-    EXPECT_FALSE(fs::exists(temporary));
+    {
+        const std::optional<FolderLock> lock = FolderLock::Take(DataPath(""));
+        EXPECT_EQ(WriteFile(DataPath("save"), "newer"), Status::Ok);
+        EXPECT_EQ(ReadTestFile(DataPath("save")), "newer");
+        EXPECT_FALSE(fs::exists(temporary));
+
+        // Nor is what the sweep leaves, under the name that this process would write first, a writer's.
+        fs::create_directories(temporary + "/inside");
+        EXPECT_EQ(WriteFile(DataPath("save"), "newest"), Status::Ok);
+        EXPECT_EQ(ReadTestFile(DataPath("save")), "newest");
+        EXPECT_TRUE(fs::is_directory(temporary + "/inside"));
+    }
+    EXPECT_EQ(CountFiles(), 3);
+    EXPECT_TRUE(Hardware.Log.Errors().empty());
 }
 
 TEST_F(FilesTest, WritesOfOneFileFromTwoThreadsLeaveOneWholeOrTheOther) {

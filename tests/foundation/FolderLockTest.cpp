@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/device/TemporaryFolder.h"
 #include "foundation/files/FolderLock.h"
@@ -71,16 +73,36 @@ TEST(FolderLock, StillHoldsAFolderThatHasBecomeReadOnly) {
     fs::permissions(folder.Path() + "/bare", fs::perms::owner_all);
 }
 
-TEST(FolderLock, RefusesALinkOrAFolderInPlaceOfItsFile) {
+TEST(FolderLock, KeepsAsideWhatIsNoFileOfTheGamesAtItsNameAndStillHoldsTheFolder) {
     TemporaryFolder folder;
-    WriteTestFile(folder.Path() + "/outside", "the user's");
-    fs::create_directories(folder.Path() + "/linked");
-    fs::create_symlink(folder.Path() + "/outside", fs::path(folder.Path()) / "linked" / FolderLock::FileName);
-    fs::create_directories(fs::path(folder.Path()) / "folder" / FolderLock::FileName);
-
-    EXPECT_THROW(FolderLock::Take(folder.Path() + "/linked"), std::system_error);
-    EXPECT_THROW(FolderLock::Take(folder.Path() + "/folder"), std::system_error);
-    EXPECT_EQ(ReadTestFile(folder.Path() + "/outside"), "the user's");
+    const fs::path outside = folder.Path() + "/outside";
+    WriteTestFile(outside, "the user's");
+    const std::pair<const char*, std::function<void(const fs::path&)>> misfits[] = {
+        {"a link", [&](const fs::path& path) { fs::create_symlink(outside, path); }},
+        {"a link that leads nowhere", [&](const fs::path& path) { fs::create_symlink(outside / "nowhere", path); }},
+        {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const auto& [kind, plant] : misfits) {
+        const fs::path data = fs::path(folder.Path()) / kind;
+        fs::create_directories(data);
+        const fs::path lock = data / FolderLock::FileName;
+        plant(lock);
+        const fs::file_type planted = fs::symlink_status(lock).type();
+        {
+            const std::optional<FolderLock> held = FolderLock::Take(data);
+            ASSERT_TRUE(held) << kind;
+            EXPECT_EQ(held->KeptAside(), lock.string() + ".damaged") << kind;
+            EXPECT_EQ(fs::symlink_status(lock.string() + ".damaged").type(), planted) << kind;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << kind;
+            EXPECT_FALSE(FolderLock::Take(data)) << kind;
+        }
+        const std::optional<FolderLock> again = FolderLock::Take(data);
+        ASSERT_TRUE(again) << kind;
+        EXPECT_FALSE(again->KeptAside()) << kind;
+    }
+    EXPECT_EQ(ReadTestFile(outside), "the user's");
+    EXPECT_FALSE(fs::exists(outside / "nowhere"));
 }
 
 }  // namespace

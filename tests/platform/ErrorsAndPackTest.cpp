@@ -201,11 +201,6 @@ TEST_F(ConfigurationPack, AListThatTheGameCannotHaveWrittenRemovesNothing) {
     const auto padded = [](size_t size) { return "[\"a\"" + std::string(size - 5, ' ') + "]"; };
     const std::pair<const char*, std::function<void()>> misfits[] = {
         {"too large", [&] { WriteTestFile(list, padded(Limit + 1)); }},
-        {"a link",
-         [&] {
-             WriteTestFile(Folder.Path() + "/list", R"(["a"])");
-             fs::create_symlink(Folder.Path() + "/list", list);
-         }},
     };
     for (const auto& [kind, plant] : misfits) {
         fs::remove(list);
@@ -215,11 +210,8 @@ TEST_F(ConfigurationPack, AListThatTheGameCannotHaveWrittenRemovesNothing) {
         EXPECT_EQ(Unpack("=== b\n"), 0) << kind;
         EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "the player's") << kind;
         EXPECT_EQ(Hardware.Log.Count(list + " is ignored, and nothing that it lists is removed"), ignored + 1) << kind;
-        // The list written next is renamed over what was there, and so over a link rather than through it.
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(list))) << kind;
         EXPECT_EQ(ReadTestFile(list), R"(["b"])") << kind;
     }
-    EXPECT_EQ(ReadTestFile(Folder.Path() + "/list"), R"(["a"])");
 
     WriteTestFile(list, padded(Limit));
     EXPECT_EQ(Unpack("=== b\n"), 0);
@@ -232,6 +224,12 @@ TEST_F(ConfigurationPack, AnythingButAFileAtItsListIsKeptAsideAndTheListWrittenA
         {"a folder", [&] { WriteTestFile(list + "/notes.txt", "the player's"); }, fs::file_type::directory},
         {"a pipe", [&] { mkfifo(list.c_str(), 0600); }, fs::file_type::fifo},
         {"a socket", [&] { mknod(list.c_str(), S_IFSOCK | 0600, 0); }, fs::file_type::socket},
+        {"a link",
+         [&] {
+             WriteTestFile(Folder.Path() + "/list", R"(["a"])");
+             fs::create_symlink(Folder.Path() + "/list", list);
+         },
+         fs::file_type::symlink},
     };
     // Any name that is there is taken, a link that leads nowhere too, and is not written through.
     fs::create_directories(DataPath("Config"));
@@ -245,14 +243,15 @@ TEST_F(ConfigurationPack, AnythingButAFileAtItsListIsKeptAsideAndTheListWrittenA
         EXPECT_EQ(ReadTestFile(DataPath("Config/a")), "the player's") << kind;
         const std::string keptAs = list + ".damaged" + std::to_string(number++);
         EXPECT_EQ(fs::symlink_status(keptAs).type(), type) << kind;
-        EXPECT_TRUE(
-            Logged(list + " is no list that the game wrote (it is not a regular file), and is kept as " + keptAs))
+        const char* reason = type == fs::file_type::symlink ? "it is a link" : "it is not a regular file";
+        EXPECT_TRUE(Logged(list + " is no list that the game wrote (" + reason + "), and is kept as " + keptAs))
             << kind;
         EXPECT_EQ(ReadTestFile(list), R"(["b"])") << kind;
     }
     EXPECT_EQ(ReadTestFile(list + ".damaged2/notes.txt"), "the player's");
     EXPECT_TRUE(fs::is_symlink(list + ".damaged"));
     EXPECT_FALSE(fs::exists(Folder.Path() + "/nowhere"));
+    EXPECT_EQ(ReadTestFile(Folder.Path() + "/list"), R"(["a"])");
 }
 
 TEST_F(ConfigurationPack, AListedNameIsShownCutShort) {

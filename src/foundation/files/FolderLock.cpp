@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/files/SetAside.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,6 +64,25 @@ HeldFolders& Held() {
     return folders;
 }
 
+/// Makes the file when it is missing. Not following a link keeps the lock inside the folder; without blocking, a pipe
+/// in its place opens at once.
+int OpenLockFile(const std::string& path) {
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // The lock needs no writing, so one made before the folder became read-only still holds it.
+    if (const int cause = errno; descriptor < 0 && (cause == EACCES || cause == EROFS)) {
+        descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 && errno == ENOENT) errno = cause;
+    }
+    return descriptor;
+}
+
+/// Whether what was opened, or refused, at the lock's name is a link, a folder, a pipe, a socket or a device.
+bool IsMisfit(int descriptor) {
+    if (descriptor < 0) return errno == ELOOP || errno == EISDIR || errno == ENXIO;
+    struct stat status {};
+    return fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
@@ -70,19 +91,25 @@ std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
     if (error) Fail("Could not make the folder", folder, error.value());
 
     const std::string path = (fs::path(folder) / FileName).string();
-    // Not following a link keeps the lock inside the folder; without blocking, a pipe in its place opens at once.
-    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    // The lock needs no writing, so one made before the folder became read-only still holds it.
-    if (const int cause = errno; descriptor < 0 && (cause == EACCES || cause == EROFS)) {
-        descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0 && errno == ENOENT) errno = cause;
+    std::optional<std::string> keptAs;
+    int descriptor = OpenLockFile(path);
+    if (IsMisfit(descriptor)) {
+        // The name is the game's, but what stands there is not: it is kept aside, as a damaged save is.
+        if (descriptor >= 0) close(descriptor);
+        std::error_code moved;
+        keptAs = SetAside::Move(path, moved);
+        if (moved && moved != std::errc::no_such_file_or_directory) {
+            Fail("Something that is not a regular file stands in the place of the game's lock, and cannot be moved",
+                 path, moved.value());
+        }
+        descriptor = OpenLockFile(path);
+        if (IsMisfit(descriptor)) {
+            if (descriptor >= 0) close(descriptor);
+            Fail("Something that is not a regular file stands in the place of the game's lock", path, EINVAL);
+        }
     }
-    if (descriptor < 0) Fail(errno == ELOOP ? "A link stands in the place of the game's lock" : "Could not open", path);
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
-        Fail("Something that is not a regular file stands in the place of the game's lock", path, EINVAL);
-    }
+    if (descriptor < 0) Fail("Could not open", path);
+
     int result = 0;
     while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
@@ -93,13 +120,15 @@ std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
         Fail("Could not lock", path, cause);
     }
     Held().Add(folder);
-    return FolderLock(folder, descriptor);
+    return FolderLock(folder, descriptor, std::move(keptAs));
 }
 
 bool FolderLock::IsHeldOver(const std::string& path) { return Held().Covers(path); }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : _Folder(std::move(other._Folder)), _Descriptor(std::exchange(other._Descriptor, -1)) {}
+    : _Folder(std::move(other._Folder)),
+      _Descriptor(std::exchange(other._Descriptor, -1)),
+      _KeptAside(std::move(other._KeptAside)) {}
 
 FolderLock::~FolderLock() {
     if (_Descriptor < 0) return;

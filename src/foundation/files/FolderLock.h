@@ -12,8 +12,9 @@ public:
     static constexpr std::string_view FileName = "tideline.lock";
 
     /// Makes the folder when it is missing. None when another process holds it; throws std::system_error when the
-    /// lock's file cannot be made or opened, or is a link or no regular file. The file is only read, so one that was
-    /// made before the folder became read-only still serves.
+    /// lock's file cannot be made or opened. A link, a folder or anything else that is no regular file at its name is
+    /// moved aside first, as NAME.damaged. The file is only read, so one that was made before the folder became
+    /// read-only still serves.
     static std::optional<FolderLock> Take(const std::string& folder);
 
     /// Whether this process holds the folder that `path` lies in, or one of the folders above it. Then every writer of
@@ -27,10 +28,14 @@ public:
     ~FolderLock();
 
     const std::string& Folder() const { return _Folder; }
+    /// Where what stood at the lock's name was moved, for the log.
+    const std::optional<std::string>& KeptAside() const { return _KeptAside; }
 
 private:
-    FolderLock(std::string folder, int descriptor) : _Folder(std::move(folder)), _Descriptor(descriptor) {}
+    FolderLock(std::string folder, int descriptor, std::optional<std::string> keptAside)
+        : _Folder(std::move(folder)), _Descriptor(descriptor), _KeptAside(std::move(keptAside)) {}
 
     std::string _Folder;
     int _Descriptor;
+    std::optional<std::string> _KeptAside;
 };

@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <mutex>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -130,6 +132,42 @@ void RemoveTemporariesOfTheKilled(const std::string& path) {
     }
 }
 
+/// Of the names that a write tries for its temporary file; each taken one is someone else's.
+constexpr int MaxTemporaryNames = 8;
+
+/// A temporary file's name that something already has.
+class TakenName : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
+/// A number for a temporary file, other than the process's own, that no process is likely to have.
+pid_t OtherWriterNumber() {
+    static std::mt19937 numbers{std::random_device()()};
+    return std::uniform_int_distribution<pid_t>(1 << 23, std::numeric_limits<pid_t>::max())(numbers);
+}
+
+/// Makes the temporary file, which no other writer has made, writes it whole and renames it over the target.
+void WriteThrough(const std::string& temporary, const std::string& path, std::string_view bytes,
+                  bool keepsPermissions) {
+    std::optional<OpenFile> file;
+    try {
+        file.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "make");
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_exists) throw TakenName(error.code(), error.what());
+        throw;
+    }
+    try {
+        if (keepsPermissions) file->TakePermissionsOf(path);
+        file->WriteAll(bytes);
+        file->Flush();
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
 void WarnUnflushed(const std::string& path, const fs::path& folder, std::string_view step, int error) {
     PelmorLog::Warn(PelmorFileSystem::LogChannel,
                     "'{0}' is written, but its folder '{1}' could not be {2} ({3}): a power cut before the system "
@@ -174,18 +212,16 @@ void Replace(const std::string& path, std::string_view bytes, Permissions permis
     const std::scoped_lock writing(Writing());
     RemoveTemporariesOfTheKilled(path);
     // Written beside the target and renamed over it, so that a power cut leaves the old file or the new, never half.
-    // Two writers may share a number, in separate PID namespaces: one that finds the name taken fails, and leaves the
-    // other's file alone.
-    const std::string temporary = TemporaryName(path, getpid());
-    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "make");
-    try {
-        if (keepsPermissions) file.TakePermissionsOf(path);
-        file.WriteAll(bytes);
-        file.Flush();
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
+    // Two writers may share a number, in separate PID namespaces, and what the sweep left under one is not the game's:
+    // a name that is taken is left alone, and the write takes another.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            WriteThrough(TemporaryName(path, attempt == 1 ? getpid() : OtherWriterNumber()), path, bytes,
+                         keepsPermissions);
+            break;
+        } catch (const TakenName&) {
+            if (attempt == MaxTemporaryNames) throw;
+        }
     }
     FlushFolder(path);
 }

@@ -18,9 +18,9 @@ enum class Permissions {
 };
 /// Leaves the old file or the new, whenever it fails or is cut short, and once it returns a power cut cannot bring the
 /// old one back. The folder must exist. Once the new file is in place the call succeeds: a folder that cannot then be
-/// flushed to the disk is only a warning. Its temporary file beside the target is made anew: where one of that name is
-/// there still, which RemoveAbandonedTemporaries does not take, as a writer's of the same number in another PID
-/// namespace, the write fails rather than go through it.
+/// flushed to the disk is only a warning. Its temporary file beside the target is made anew: where something of that
+/// name is there still, which RemoveAbandonedTemporaries does not take, as a writer's of the same number in another PID
+/// namespace, the write leaves it alone and takes another name.
 void Replace(const std::string& path, std::string_view bytes, Permissions permissions = Permissions::OfTheOldFile);
 /// What writers of that file that were killed left beside it: regular files named as only a writer names them. Those of
 /// writers that still run, and everything else in the folder, are not touched. While this process holds the folder's

@@ -70,13 +70,13 @@ void SetAsideList(const std::string& reason) {
     }
 }
 
-/// None when there is no list that the game could have written, which then removes nothing. A link or a file too
-/// large is left where it is, and the list that is written next takes its place.
+/// None when there is no list that the game could have written, which then removes nothing. A file too large is left
+/// where it is, and the list that is written next takes its place; a link is kept aside, as whatever is no file is.
 std::optional<std::vector<std::string>> UnpackedNames() {
     using Found = WithinFolder::FileRead::Found;
     const WithinFolder::FileRead list = WithinFolder::ReadFile(GetCacheDirectory(), UnpackedList, MaxUnpackedListBytes);
     if (list.What == Found::Nothing) return std::nullopt;
-    if (list.What == Found::NotAFile) {
+    if (list.What == Found::NotAFile || list.What == Found::Link) {
         SetAsideList(list.Reason);
         return std::nullopt;
     }

@@ -104,6 +104,17 @@ TEST_F(DriverTest, PlaysAloneOnItsFolderEvenATemporaryOne) {
     EXPECT_EQ(temporary.Output, "1\n") << temporary.Errors;
 }
 
+TEST_F(DriverTest, ASignalToEndItQuitsInTheOrdinaryWay) {
+    // A shell's background job ignores SIGINT, and goes on ignoring it.
+    for (const char* signal : {"TERM", "HUP"}) {
+        const Outcome outcome = Shell(fmt::format(
+            R"(rm -rf tmp; mkdir tmp; coproc TMPDIR=tmp "$DRIVE"; echo state >&${{COPROC[1]}};)"
+            R"(read -t 100 line <&${{COPROC[0]}}; pid=$COPROC_PID; kill -{} $pid; wait $pid; echo $?; ls -A tmp)",
+            signal));
+        EXPECT_EQ(outcome.Output, "0\n") << signal << ": " << outcome.Errors;
+    }
+}
+
 TEST_F(DriverTest, ALimitOnTheSizeOfFilesIsAFullDisk) {
     // The saves still fit under the limit, but no further line of the log does.
     std::string earlier;

@@ -145,9 +145,10 @@ void RunDriveCommand(DrivenGame& game, std::string_view line, std::ostream& outp
     (script.*command->Run)(words);
 }
 
-void RunDriveScript(DrivenGame& game, std::istream& input, std::ostream& output) {
+void RunDriveScript(DrivenGame& game, std::istream& input, std::ostream& output,
+                    const std::function<bool()>& isStopped) {
     std::string line;
-    for (int64_t number = 1; std::getline(input, line); ++number) {
+    for (int64_t number = 1; !isStopped() && std::getline(input, line); ++number) {
         try {
             RunDriveCommand(game, line, output);
         } catch (const std::exception& error) {

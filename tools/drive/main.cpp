@@ -6,6 +6,7 @@
 
 #include "desktop/DataFolder.h"
 #include "desktop/Options.h"
+#include "desktop/Signals.h"
 #include "desktop/device/StandardErrorLog.h"
 #include "drive/DriveScript.h"
 #include "drive/DrivenGame.h"
@@ -16,26 +17,12 @@ namespace {
 
 volatile std::sig_atomic_t IsStopRequested = 0;
 
-/// Closing the input also ends a read of the next command that is under way, or about to begin.
+/// Ended from outside, the driver quits in the ordinary way, as the game does: the game saves on its way out, and the
+/// temporary folder goes. Closing the input also ends a read of the next command that is under way, which starts again
+/// and finds it closed, or is about to begin.
 void RequestStop(int /*signal*/) {
     IsStopRequested = 1;
     close(STDIN_FILENO);
-}
-
-/// Ended from outside, the driver quits in the ordinary way, as the game does: the game saves on its way out, and the
-/// temporary folder goes. A signal that was ignored at the start, as by nohup or for a shell's background job, stays
-/// ignored.
-void EndOnSignals() {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        struct sigaction action {};
-        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) continue;
-        action = {};
-        action.sa_handler = RequestStop;
-        sigemptyset(&action.sa_mask);
-        // Other calls go on as before: a read of the input that starts again finds it closed.
-        action.sa_flags = SA_RESTART;
-        sigaction(signal, &action, nullptr);
-    }
 }
 
 int Drive(const Options& options) {
@@ -58,7 +45,7 @@ int Drive(const Options& options) {
 int main(int argc, char* argv[]) {
     // A reader that goes away fails the next `state`, which still removes the temporary folder.
     std::signal(SIGPIPE, SIG_IGN);
-    EndOnSignals();
+    CatchSignals({SIGTERM, SIGINT, SIGHUP}, RequestStop);
     try {
         const Options options = Options::Parse(Program::Driver, {argv + 1, argv + argc});
         if (!options.Answer) return Drive(options);

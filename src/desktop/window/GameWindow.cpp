@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "desktop/Signals.h"
 #include "desktop/render/SpriteRaster.h"
 #include "desktop/window/InputEvents.h"
 #include "engine/device/Device.h"
@@ -30,22 +31,12 @@ volatile std::sig_atomic_t IsHungUp = 0;
 
 void NoteHangup(int /*signal*/) { IsHungUp = 1; }
 
-/// Closing the terminal that the game was started from, or logging out, ends it as SIGTERM does, by the way out that
-/// saves. A game started with the signal ignored, as by nohup, goes on ignoring it.
-void EndOnHangup() {
-    struct sigaction action {};
-    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
-    action = {};
-    action.sa_handler = NoteHangup;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGHUP, &action, nullptr);
-}
-
 }  // namespace
 
 GameWindow::GameWindow(Typeface& typeface) : _Window(GlWindow::Place::OnDisplay), _Renderer(typeface) {
-    EndOnHangup();
+    // Closing the terminal that the game was started from, or logging out, ends it as SIGTERM does, by the way out that
+    // saves.
+    CatchSignals({SIGHUP}, NoteHangup);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     // The click that brings the window back may be meant for the pause screen's button.
